@@ -1,0 +1,79 @@
+#include "host/platform/english_texts.h"
+
+#include <algorithm>
+#include <array>
+
+namespace Host {
+namespace {
+
+using Common::MessageKey;
+using enum MessageKey;
+
+struct Text {
+  MessageKey key;
+  Common::StringView text;
+};
+
+constexpr Text Texts[] = {
+    // Names in 8-bit text
+    {NarrowCodePageName, u"UTF-8"},
+    {CalendarFallbackLocale, u"en_US"},
+
+    // Error descriptions
+    {DescribeErrorLabel, u"Error"},
+    {DescribeCauseLabel, u"Caused by"},
+    {DescribeLineTagLabel, u"Line tag"},
+    {DescribeFileLabel, u"File"},
+    {DescribeFunctionLabel, u"Function"},
+    {DescribeNoError, u"No error"},
+
+    // Host services
+    {ComponentNotFound, u"The host does not provide the component '{0}'."},
+    {ComponentIdNotFound, u"The host does not provide component {0}."},
+    {ComponentInterfaceMissing, u"The component '{0}' does not offer the interface '{1}'."},
+    {ComponentIdInterfaceMissing, u"Component {0} does not offer the interface '{1}'."},
+    {PostOfficeServiceMissing, u"The post office of the data store is not available."},
+    {ObjectRegistryServiceMissing, u"The object registry of the data store is not available."},
+    {MessageProcessorServiceMissing, u"The message processor is not available."},
+
+    // URIs and tokens
+
+    // Asynchronous jobs
+
+    // Units: model, comparison and modification
+
+    // Units: access, patterns and handles
+
+    // Units: building and serialization
+
+    // Records
+
+    // Data store and agent configuration
+
+    // Credentials
+
+    // Activities
+
+    // Add-ons, items and protection
+
+    // File and SMB providers
+};
+
+constexpr auto TextsByKey = [] {
+  std::array<Common::StringView, static_cast<std::size_t>(Count)> texts;
+  for (const Text& entry : Texts) {
+    texts.at(static_cast<std::size_t>(entry.key)) = entry.text;
+  }
+  return texts;
+}();
+
+static_assert(std::size(Texts) == TextsByKey.size() && std::count(TextsByKey.begin(), TextsByKey.end(), u"") == 0,
+              "Every message key needs exactly one English text.");
+
+}  // namespace
+
+Common::StringView GetEnglishText(MessageKey key) {
+  return TextsByKey.at(static_cast<std::size_t>(key));
+}
+
+}  // namespace Host

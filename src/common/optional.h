@@ -1,0 +1,10 @@
+#pragma once
+
+#include <optional>
+
+namespace Core {
+
+template <typename T>
+using Optional = std::optional<T>;
+
+}  // namespace Core

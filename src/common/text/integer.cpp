@@ -1,0 +1,67 @@
+#include "common/text/integer.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "common/text/string.h"
+
+namespace Common {
+namespace {
+
+constexpr unsigned NoDigit = 36;
+
+unsigned DigitValue(char16_t character) {
+  if (character >= u'0' && character <= u'9') {
+    return character - u'0';
+  }
+  const int lower = character | 0x20;
+  return lower >= u'a' && lower <= u'z' ? lower - u'a' + 10 : NoDigit;
+}
+
+StringView TrimBlanks(StringView text) {
+  text.remove_prefix(std::min(text.find_first_not_of(u' '), text.size()));
+  return text.substr(0, text.find_last_not_of(u' ') + 1);
+}
+
+// Takes a trailing "h", or else a leading "0x" with any number of zeros, off `digits`.
+bool RemoveHexMarker(StringView& digits) {
+  if (digits.ends_with(u'h') || digits.ends_with(u'H')) {
+    digits.remove_suffix(1);
+    return true;
+  }
+  const std::size_t zeros = digits.find_first_not_of(u'0');
+  if (zeros != 0 && zeros != StringView::npos && (digits[zeros] == u'x' || digits[zeros] == u'X')) {
+    digits.remove_prefix(zeros + 1);
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void FormatDecimal(std::span<char16_t, DecimalBufferSize> buffer, std::uint32_t value) {
+  char digits[DecimalBufferSize];
+  char* const end = std::to_chars(std::begin(digits), std::end(digits), value).ptr;
+  *std::copy(std::begin(digits), end, buffer.begin()) = u'\0';
+}
+
+bool ParseInteger(std::uint64_t& value, const char16_t* text, unsigned radix) {
+  StringView digits = TrimBlanks(ViewOf(text));
+  if (radix == 10 && RemoveHexMarker(digits)) {
+    radix = 16;
+  }
+  if (digits.empty()) {
+    return false;
+  }
+  value = 0;
+  for (const char16_t character : digits) {
+    const unsigned digit = DigitValue(character);
+    if (digit >= radix || __builtin_mul_overflow(value, radix, &value) ||
+        __builtin_add_overflow(value, digit, &value)) {
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace Common

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+
+namespace Common {
+
+// Every localized message. The order gives each key its position in the host's text table (text_table.h), so a table
+// fits only the list it was built from. host/platform/english_texts.cpp shows what each key's placeholders hold.
+enum class MessageKey : std::uint32_t {
+  // Names in 8-bit text
+  NarrowCodePageName,
+  CalendarFallbackLocale,
+
+  // Error descriptions
+  DescribeErrorLabel,
+  DescribeCauseLabel,
+  DescribeLineTagLabel,
+  DescribeFileLabel,
+  DescribeFunctionLabel,
+  DescribeNoError,
+
+  // Host services
+  ComponentNotFound,
+  ComponentIdNotFound,
+  ComponentInterfaceMissing,
+  ComponentIdInterfaceMissing,
+  PostOfficeServiceMissing,
+  ObjectRegistryServiceMissing,
+  MessageProcessorServiceMissing,
+
+  // URIs and tokens
+
+  // Asynchronous jobs
+
+  // Units: model, comparison and modification
+
+  // Units: access, patterns and handles
+
+  // Units: building and serialization
+
+  // Records
+
+  // Data store and agent configuration
+
+  // Credentials
+
+  // Activities
+
+  // Add-ons, items and protection
+
+  // File and SMB providers
+
+  // Not a key.
+  Count
+};
+
+}  // namespace Common

@@ -1,0 +1,21 @@
+#include "tests/support/errors.h"
+
+#include <ostream>
+
+#include "common/text/utf.h"
+
+void Common::PrintTo(const Error& error, std::ostream* stream) {
+  *stream << std::hex << error.GetCode() << ' ' << ConvertToUtf8(error.GetMessage());
+}
+
+namespace Testing {
+
+Codes CodesOf(const Common::Error& error) {
+  Codes codes;
+  for (Common::Error link = error; link.IsFailure(); link = link.GetCause()) {
+    codes.push_back(link.GetCode());
+  }
+  return codes;
+}
+
+}  // namespace Testing
