@@ -45,6 +45,20 @@ constexpr Text Texts[] = {
     // Units: access, patterns and handles
 
     // Units: building and serialization
+    {InvalidWalkRoute,
+     u"The stored data is damaged: the entry that begins with byte 0x{0} at position {1} cannot be read."},
+    {TraitOwnerHasNoValue, u"The trait '{0}' belongs to a unit that has no value."},
+    {SerializedStructureHasNoValue, u"The structure '{0}' was closed without a value."},
+    {UnexpectedReferenceMember, u"The reference '{0}' cannot hold a member named '{1}'."},
+    {UnexpectedOptionalMember, u"The optional value '{0}' cannot hold a member named '{1}'."},
+    {NoOpenStructure, u"No structure is open."},
+    {DeserializerNotContainer, u"The value at '{0}' is not a container."},
+    {DeserializerContainerItemMissing, u"The container at '{0}' has no item {1}."},
+    {DeserializerNotOptional, u"The value at '{0}' is not an optional value of the expected kind."},
+    {DeserializerNotReference, u"The value at '{0}' is not a reference of the expected kind."},
+    {DeserializerTraitMissing, u"The trait '{0}' is missing at '{1}'."},
+    {DeserializerNotComposite, u"The value at '{0}' is not a composite."},
+    {DeserializerPropertyMissing, u"The property '{0}' is missing at '{1}'."},
 
     // Records
 

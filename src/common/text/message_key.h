@@ -37,6 +37,19 @@ enum class MessageKey : std::uint32_t {
   // Units: access, patterns and handles
 
   // Units: building and serialization
+  InvalidWalkRoute,
+  TraitOwnerHasNoValue,
+  SerializedStructureHasNoValue,
+  UnexpectedReferenceMember,
+  UnexpectedOptionalMember,
+  NoOpenStructure,
+  DeserializerNotContainer,
+  DeserializerContainerItemMissing,
+  DeserializerNotOptional,
+  DeserializerNotReference,
+  DeserializerTraitMissing,
+  DeserializerNotComposite,
+  DeserializerPropertyMissing,
 
   // Records
 
