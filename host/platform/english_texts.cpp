@@ -37,6 +37,14 @@ constexpr Text Texts[] = {
     {MessageProcessorServiceMissing, u"The message processor is not available."},
 
     // URIs and tokens
+    {UriEmpty, u"The location is empty."},
+    {UriUnexpectedCharacter, u"The location has a character in a place where it is not allowed."},
+    {UriSyntaxError, u"The location is not a valid URI."},
+    {UriPathNeedsHost, u"A path that begins with two slashes cannot be written without a host name."},
+    {UriInvalidEncoding, u"The escapes in the location do not form valid UTF-8 text."},
+    {UriInvalidEscape, u"A '%' in the location is not followed by two hexadecimal digits."},
+    {EmptyTokenSeparator, u"The text cannot be split at an empty separator."},
+    {NoTokenSeparator, u"The text cannot be split without a separator."},
 
     // Asynchronous jobs
 

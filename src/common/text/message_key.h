@@ -29,6 +29,14 @@ enum class MessageKey : std::uint32_t {
   MessageProcessorServiceMissing,
 
   // URIs and tokens
+  UriEmpty,
+  UriUnexpectedCharacter,
+  UriSyntaxError,
+  UriPathNeedsHost,
+  UriInvalidEncoding,
+  UriInvalidEscape,
+  EmptyTokenSeparator,
+  NoTokenSeparator,
 
   // Asynchronous jobs
 
