@@ -2,10 +2,11 @@
 
 #include <ostream>
 
+#include "common/error/describe_error.h"
 #include "common/text/utf.h"
 
 void Common::PrintTo(const Error& error, std::ostream* stream) {
-  *stream << std::hex << error.GetCode() << ' ' << ConvertToUtf8(error.GetMessage());
+  *stream << ConvertToUtf8(DescribeError(error));
 }
 
 namespace Testing {
