@@ -77,8 +77,17 @@ constexpr Text Texts[] = {
     // Activities
 
     // Add-ons, items and protection
+    {OutOfMemory, u"There is not enough memory to complete the operation."},
+    {ProtectorNotCreated, u"The add-on '{0}' could not create its protector."},
+    {ItemCannotBeProtected, u"The item '{0}' cannot be protected. Select a share, a folder or a file instead."},
 
     // File and SMB providers
+    {NetworkDisplayName, u"Network"},
+    {ErrorItemDisplayName, u"The item could not be read"},
+    {NoDriverForPath, u"No file-system driver accepts the path '{0}'."},
+    {ParentTypeNotSupported, u"Items of this type have no children to list."},
+    {ParentNotResolved, u"The parent of the item cannot be worked out from its path."},
+    {FindChildNotSupported, u"Files and folders cannot be looked up by name."},
 };
 
 constexpr auto TextsByKey = [] {

@@ -68,8 +68,17 @@ enum class MessageKey : std::uint32_t {
   // Activities
 
   // Add-ons, items and protection
+  OutOfMemory,
+  ProtectorNotCreated,
+  ItemCannotBeProtected,
 
   // File and SMB providers
+  NetworkDisplayName,
+  ErrorItemDisplayName,
+  NoDriverForPath,
+  ParentTypeNotSupported,
+  ParentNotResolved,
+  FindChildNotSupported,
 
   // Not a key.
   Count
