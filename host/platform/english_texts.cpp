@@ -49,6 +49,16 @@ constexpr Text Texts[] = {
     // Asynchronous jobs
 
     // Units: model, comparison and modification
+    {UnitKindUnexpected, u"The value is not of the expected type."},
+    {UnitKindMismatch, u"A value of type '{0}' was expected, but one of type '{1}' was found."},
+    {PropertyKindMismatch, u"The property '{0}' should be of type '{1}', but is of type '{2}'."},
+    {NullUnit, u"A value is required, but none was given."},
+    {ArrayIndexOutOfRange, u"The array index is out of range."},
+    {AssignPropertyMissing, u"The value cannot be assigned: the destination lacks one of its properties."},
+    {AssignKindMismatch, u"The value cannot be assigned: the destination is of another type."},
+    {AssignTraitMissing, u"The value cannot be assigned: the destination lacks one of its traits."},
+    {InvalidDiff, u"The difference is malformed or does not fit the value it should change."},
+    {MergeFailed, u"Failed to apply a difference.\nValue:\n{0}\nDifference:\n{1}"},
 
     // Units: access, patterns and handles
 

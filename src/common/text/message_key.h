@@ -41,6 +41,16 @@ enum class MessageKey : std::uint32_t {
   // Asynchronous jobs
 
   // Units: model, comparison and modification
+  UnitKindUnexpected,
+  UnitKindMismatch,
+  PropertyKindMismatch,
+  NullUnit,
+  ArrayIndexOutOfRange,
+  AssignPropertyMissing,
+  AssignKindMismatch,
+  AssignTraitMissing,
+  InvalidDiff,
+  MergeFailed,
 
   // Units: access, patterns and handles
 

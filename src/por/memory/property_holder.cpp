@@ -1,0 +1,15 @@
+#include "por/memory/property_holder.h"
+
+#include <utility>
+
+#include "por/model/null_unit.h"
+
+namespace Por {
+
+PropertyHolder::PropertyHolder(NameKey name, UnitPtr value) : name_(std::move(name)), value_(std::move(value)) {
+  if (!value_) {
+    ThrowNullUnit(QUARRIN_HERE);
+  }
+}
+
+}  // namespace Por

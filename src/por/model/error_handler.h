@@ -1,0 +1,19 @@
+#pragma once
+
+#include "common/error/error.h"
+#include "common/non_copyable.h"
+#include "por/model/fwd.h"
+#include "por/model/value_type_index.h"
+
+namespace Por {
+
+// Hears of the problems that a record meets with its properties. It may throw; when it returns, the
+// reader goes on with a fail-safe value.
+class ErrorHandler : public Common::NonCopyable {
+ public:
+  virtual void PropertyNotFound(const NameKey& name) = 0;
+  virtual void PropertyTypeMismatch(const NameKey& name, ValueTypeIndex expected, ValueTypeIndex actual) = 0;
+  virtual void PropertyProcessingError(const NameKey& name, const Common::Error& cause) = 0;
+};
+
+}  // namespace Por
