@@ -61,6 +61,26 @@ constexpr Text Texts[] = {
     {MergeFailed, u"Failed to apply a difference.\nValue:\n{0}\nDifference:\n{1}"},
 
     // Units: access, patterns and handles
+    {PropertyNotFound, u"The property '{0}' is not found."},
+    {PropertyProcessingFailed, u"The property '{0}' cannot be processed."},
+    {TraitNotFound, u"The trait '{0}' is not found."},
+    {TraitNotUnique, u"There is more than one trait '{0}'."},
+    {AccessedUnitMissing, u"The element '{0}' is not found. {1}"},
+    {NoUnitAtPath, u"There is no unit at the path '{0}'."},
+    {PathWithoutLeadingDot, u"The path '{0}' does not begin with a dot."},
+    {PathWithoutStep, u"The path '{0}' names no property."},
+    {PathEndsWithDot, u"The path '{0}' ends with a dot."},
+    {UnitNotPlaced, u"The unit cannot be placed. {0}"},
+    {PropertyUnitMissing, u"The property at the path '{0}' does not exist."},
+    {TraitOfEmptyUnit, u"The trait '{0}' at the path '{1}' cannot be set: the handle has no unit."},
+    {TraitUnitMissing, u"The trait '{0}' cannot be set: there is no unit at the path '{1}'."},
+    {NullTraitPattern, u"No constraint was given for the pattern at the path '{0}'."},
+    {PatternOperatorUnknown, u"The pattern names the unknown operator '{0}'."},
+    {PatternOperandKindWrong, u"A pattern operator was given a value of a kind that it does not support."},
+    {PatternBoundsDiffer, u"The bounds of a 'Between' pattern are of different kinds."},
+    {RecordNotInitialized, u"The record is not initialized."},
+    {RecordWithoutDefaultValue, u"The record has no default value."},
+    {RecordCastFailed, u"A record of the class '{0}' cannot be used as one of the class '{1}'."},
 
     // Units: building and serialization
     {InvalidWalkRoute,

@@ -53,6 +53,26 @@ enum class MessageKey : std::uint32_t {
   MergeFailed,
 
   // Units: access, patterns and handles
+  PropertyNotFound,
+  PropertyProcessingFailed,
+  TraitNotFound,
+  TraitNotUnique,
+  AccessedUnitMissing,
+  NoUnitAtPath,
+  PathWithoutLeadingDot,
+  PathWithoutStep,
+  PathEndsWithDot,
+  UnitNotPlaced,
+  PropertyUnitMissing,
+  TraitOfEmptyUnit,
+  TraitUnitMissing,
+  NullTraitPattern,
+  PatternOperatorUnknown,
+  PatternOperandKindWrong,
+  PatternBoundsDiffer,
+  RecordNotInitialized,
+  RecordWithoutDefaultValue,
+  RecordCastFailed,
 
   // Units: building and serialization
   InvalidWalkRoute,
