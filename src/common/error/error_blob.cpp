@@ -213,4 +213,18 @@ Error DeserializeError(std::span<const std::uint8_t> blob) {
   return chain;
 }
 
+bool IsSuccessBlob(std::span<const std::uint8_t> blob) {
+  BlobReader reader(blob);
+  std::uint8_t version = 0;
+  if (!reader.ReadNumber(version) || version != FormatVersion) {
+    return false;
+  }
+  // Success has no record, or one with the code 0.
+  ErrorCode code = 0;
+  ErrorLocation location;
+  return blob.size() == sizeof version ||
+         (reader.ReadNumber(code) && code == 0 && reader.ReadNumber(location.lineTag) &&
+          reader.ReadRecord(code, location).has_value());
+}
+
 }  // namespace Common

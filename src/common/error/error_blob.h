@@ -15,4 +15,7 @@ std::vector<std::uint8_t> SerializeError(const Error& error);
 // gives an error with its code and line tag and nothing else; a damaged later record ends the chain before it.
 Error DeserializeError(std::span<const std::uint8_t> blob);
 
+// Tells the blob of a success from the other bytes that DeserializeError reads as success.
+bool IsSuccessBlob(std::span<const std::uint8_t> blob);
+
 }  // namespace Common
