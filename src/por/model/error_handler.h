@@ -11,9 +11,9 @@ namespace Por {
 // reader goes on with a fail-safe value.
 class ErrorHandler : public Common::NonCopyable {
  public:
-  virtual void PropertyNotFound(const NameKey& name) = 0;
-  virtual void PropertyTypeMismatch(const NameKey& name, ValueTypeIndex expected, ValueTypeIndex actual) = 0;
-  virtual void PropertyProcessingError(const NameKey& name, const Common::Error& cause) = 0;
+  virtual void PropertyNotFound(const NameKey& name) const = 0;
+  virtual void PropertyTypeMismatch(const NameKey& name, ValueTypeIndex expected, ValueTypeIndex actual) const = 0;
+  virtual void PropertyProcessingError(const NameKey& name, const Common::Error& cause) const = 0;
 };
 
 }  // namespace Por

@@ -39,7 +39,7 @@ struct ReportError {
     return failSafe;
   }
 
-  ErrorHandler& handler;
+  const ErrorHandler& handler;
   const NameKey& name;
   Passed<T> failSafe;
 };
