@@ -1,0 +1,129 @@
+#include "por/access/traits.h"
+
+#include <utility>
+
+#include "common/error/make_error.h"
+#include "por/access/base_unit_explorer.h"
+#include "por/access/copy_unit.h"
+#include "por/compare/equality.h"
+#include "por/model/errors.h"
+#include "por/model/unit.h"
+#include "por/model/visit.h"
+
+namespace Por::Util {
+namespace {
+
+using Common::MessageKey;
+
+class UniqueTraitProcessor final : public ItemProcessor<const View::Trait> {
+ public:
+  bool Process(const View::Trait& trait) override {
+    if (value_ != nullptr) {
+      throw ModuleError(Common::MakeError(Errors::TraitNotUnique, MessageKey::TraitNotUnique, QUARRIN_HERE,
+                                          trait.GetName().GetName()));
+    }
+    value_ = &trait.GetValue();
+    return false;
+  }
+
+  const View::Unit* GetValue() const { return value_; }
+
+ private:
+  const View::Unit* value_ = nullptr;
+};
+
+class TraitRemover final : public Construction::BaseUnitExplorer {
+ public:
+  explicit TraitRemover(const NameKey& name) : name_(name) {}
+
+  using BaseUnitExplorer::Process;
+
+  bool Process(Construction::Unit& unit) override {
+    count_ += RemoveTrait(unit, name_);
+    unit.Accept(*this);
+    return false;
+  }
+
+  std::uint32_t GetCount() const { return count_; }
+
+ private:
+  const NameKey& name_;
+  std::uint32_t count_ = 0;
+};
+
+void AddCopyOf(const View::Trait& trait, Construction::Unit& destination, Construction::UnitFactory& factory) {
+  AddTrait(destination, trait.GetName(), CopyUnit(trait.GetValue(), factory), factory);
+}
+
+}  // namespace
+
+bool HasAnyTrait(const View::Unit& unit) {
+  return ForEach(unit.GetTraits(), [](const View::Trait&) { return true; });
+}
+
+bool HasTrait(const View::Unit& unit, const NameKey& name) {
+  return ForEachNamed(unit.GetTraits(), name, [](const View::Trait&) { return true; });
+}
+
+bool HasTraitWithValue(const View::Unit& unit, const NameKey& name, const View::Unit& value) {
+  return ForEachNamed(unit.GetTraits(), name,
+                      [&](const View::Trait& trait) { return AreValuesEqual(trait.GetValue(), value); });
+}
+
+bool HasTraitRecursive(const View::Unit& unit, const NameKey& name) {
+  if (HasTrait(unit, name)) {
+    return true;
+  }
+  bool found = false;
+  VisitKind<ValueTypeIndex::Composite>(unit, [&](const View::CompositeValue& composite) {
+    found = ForEach(composite,
+                    [&](const View::Property& property) { return HasTraitRecursive(property.GetValue(), name); });
+  });
+  return found;
+}
+
+bool IsEmptyDiff(const View::Unit& unit) {
+  return HasTrait(unit, "EmptyDiff");
+}
+
+const View::Unit& GetUniqueTraitByName(const View::Unit& unit, const NameKey& name) {
+  UniqueTraitProcessor processor;
+  unit.GetTraits().Find(name, processor);
+  if (processor.GetValue() == nullptr) {
+    throw ModuleError(
+        Common::MakeError(Errors::TraitNotFound, MessageKey::TraitNotFound, QUARRIN_HERE, name.GetName()));
+  }
+  return *processor.GetValue();
+}
+
+void AddTrait(Construction::Unit& unit, const NameKey& name, UnitPtr value, Construction::UnitFactory& factory) {
+  unit.GetTraits().Add(factory.CreateTrait(name, std::move(value)));
+}
+
+void AddFlagTrait(Construction::Unit& unit, const NameKey& name, Construction::UnitFactory& factory) {
+  AddTrait(unit, name, factory.CreateNil(), factory);
+}
+
+std::uint32_t RemoveTrait(Construction::Unit& unit, const NameKey& name) {
+  return unit.GetTraits().Remove(name);
+}
+
+std::uint32_t RemoveTraitRecursive(Construction::Unit& unit, const NameKey& name) {
+  TraitRemover remover(name);
+  remover.Process(unit);
+  return remover.GetCount();
+}
+
+void CopyTraits(const View::Unit& source, Construction::Unit& destination, Construction::UnitFactory& factory) {
+  ForEach(source.GetTraits(), [&](const View::Trait& trait) { AddCopyOf(trait, destination, factory); });
+}
+
+void CopyChangedTraits(const View::Unit& source, Construction::Unit& destination, Construction::UnitFactory& factory) {
+  ForEach(source.GetTraits(), [&](const View::Trait& trait) {
+    if (!HasTraitWithValue(destination, trait.GetName(), trait.GetValue())) {
+      AddCopyOf(trait, destination, factory);
+    }
+  });
+}
+
+}  // namespace Por::Util
