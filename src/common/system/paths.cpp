@@ -1,0 +1,97 @@
+#include "common/system/paths.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+
+#include "common/text/code_page.h"
+
+namespace Common {
+namespace {
+
+constexpr std::size_t MaxPathLength = 4096;
+constexpr char16_t PrivateUseBase = 0xF800;
+
+// The text belongs to the loader and lives as long as the module.
+const char* AskLoaderForModuleName() noexcept {
+  Dl_info info{};
+  const bool known = dladdr(reinterpret_cast<const void*>(&AskLoaderForModuleName), &info) != 0;
+  return known && info.dli_fname != nullptr ? info.dli_fname : "";
+}
+
+// Still null for an initialiser that runs before this one.
+const char* const ModuleName = AskLoaderForModuleName();
+
+std::string ReadWorkingDirectory() {
+  std::array<char, MaxPathLength> buffer{};
+  return std::string(ViewOf<char>(getcwd(buffer.data(), buffer.size())));
+}
+
+std::string ReadExecutableLink() {
+  std::array<char, MaxPathLength> buffer{};
+  const ssize_t length = readlink("/proc/self/exe", buffer.data(), buffer.size());
+  return {buffer.data(), length > 0 ? static_cast<std::size_t>(length) : 0};
+}
+
+void AppendComponent(std::string& path, std::string_view component) {
+  if (component == "..") {
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string::npos) {
+      path.resize(std::max<std::size_t>(slash, 1));
+    }
+  } else if (!component.empty() && component != ".") {
+    if (!path.empty() && path != "/") {
+      path += '/';
+    }
+    path += component;
+  }
+}
+
+}  // namespace
+
+std::string GetModulePath() {
+  const std::string_view name = ModuleName != nullptr ? ModuleName : AskLoaderForModuleName();
+  if (name.find('/') == std::string_view::npos) {
+    return ReadExecutableLink();
+  }
+  return ResolvePath(ReadWorkingDirectory(), name);
+}
+
+String GetModulePathWide() {
+  return WidenPath(GetModulePath());
+}
+
+String GetExecutablePath() {
+  const std::string link = ReadExecutableLink();
+  String path;
+  NarrowToUtf16(path, link.data(), link.size());
+  return path;
+}
+
+String GetFileName(StringView path) {
+  const std::size_t slash = path.rfind(u'/');
+  return String(slash == StringView::npos ? path : path.substr(slash + 1));
+}
+
+std::string ResolvePath(std::string directory, std::string_view path) {
+  if (path.starts_with('/')) {
+    directory = "/";
+  }
+  for (std::size_t start = 0; start < path.size();) {
+    const std::size_t end = std::min(path.find('/', start), path.size());
+    AppendComponent(directory, path.substr(start, end - start));
+    start = end + 1;
+  }
+  return directory;
+}
+
+String WidenPath(std::string_view path) {
+  String wide(path.size(), u'\0');
+  std::transform(path.begin(), path.end(), wide.begin(),
+                 [](unsigned char byte) { return static_cast<char16_t>(byte < 0x80 ? byte : PrivateUseBase + byte); });
+  return wide;
+}
+
+}  // namespace Common
