@@ -1,0 +1,146 @@
+#include "common/time/time_format_icu.h"
+
+#include <utility>
+
+#include <unicode/datefmt.h>
+#include <unicode/gregocal.h>
+#include <unicode/locid.h>
+#include <unicode/timezone.h>
+
+#include "common/diagnostics/safe_assert.h"
+#include "common/text/icu_string.h"
+#include "common/text/localized_text.h"
+
+namespace Common {
+namespace {
+
+icu::DateFormat::EStyle ToIcuStyle(TimeFormatStyle style) {
+  switch (style) {
+    case TimeFormatStyle::Medium:
+      return icu::DateFormat::kMedium;
+    case TimeFormatStyle::Long:
+      return icu::DateFormat::kLong;
+    case TimeFormatStyle::Full:
+      return icu::DateFormat::kFull;
+    default:
+      return icu::DateFormat::kShort;
+  }
+}
+
+std::unique_ptr<icu::DateFormat> CreateIcuFormat(icu::DateFormat::EStyle style, TimeFormatContent content) {
+  // Otherwise a format converts every date to the customary calendar of its locale, such as the Buddhist one.
+  icu::Locale locale = icu::Locale::getDefault();
+  UErrorCode ignored = U_ZERO_ERROR;
+  locale.setKeywordValue("calendar", "gregorian", ignored);
+
+  using Owner = std::unique_ptr<icu::DateFormat>;
+  switch (content) {
+    case TimeFormatContent::Date:
+      return Owner(icu::DateFormat::createDateInstance(style, locale));
+    case TimeFormatContent::Time:
+      return Owner(icu::DateFormat::createTimeInstance(style, locale));
+    default:
+      return Owner(icu::DateFormat::createDateTimeInstance(style, icu::DateFormat::kMedium, locale));
+  }
+}
+
+UErrorCode TryCalendarFor(const icu::Locale& locale) {
+  UErrorCode status = U_ZERO_ERROR;
+  const icu::GregorianCalendar calendar(locale, status);
+  return status;
+}
+
+// The default locale, unless ICU has better data for the fallback that the host's language names.
+icu::Locale ChooseCalendarLocale() {
+  icu::Locale preferred = icu::Locale::getDefault();
+  const UErrorCode status = TryCalendarFor(preferred);
+  if (U_SUCCESS(status) && status != U_USING_DEFAULT_WARNING) {
+    return preferred;
+  }
+  // A null name gives the default locale again.
+  icu::Locale fallback(GetLocalizedName(MessageKey::CalendarFallbackLocale));
+  if (fallback != preferred) {
+    const UErrorCode fallbackStatus = TryCalendarFor(fallback);
+    if (fallbackStatus == U_ZERO_ERROR || (U_FAILURE(status) && U_SUCCESS(fallbackStatus))) {
+      return fallback;
+    }
+  }
+  return preferred;
+}
+
+// A calendar in the default time zone with the fields of a valid value, or null.
+std::unique_ptr<icu::Calendar> CreateCalendar(const DateTime& value) {
+  static const icu::Locale locale = ChooseCalendarLocale();
+  UErrorCode status = U_ZERO_ERROR;
+  auto calendar = std::make_unique<icu::GregorianCalendar>(locale, status);
+  QUARRIN_ASSERT(U_SUCCESS(status));
+  // ICU's operator new returns null when memory has run out.
+  if (calendar == nullptr || U_FAILURE(status)) {
+    return nullptr;
+  }
+  calendar->set(value.GetYear(), value.GetMonth() - 1, value.GetDay(), value.GetHour(), value.GetMinute(),
+                value.GetSecond());
+  return calendar;
+}
+
+// 0 if the field cannot be read.
+int ReadField(const icu::Calendar& calendar, UCalendarDateFields field) {
+  UErrorCode status = U_ZERO_ERROR;
+  const int value = calendar.get(field, status);
+  return U_SUCCESS(status) ? value : 0;
+}
+
+// A calendar holds about 5.8 million years. Beyond those it silently moves to another date.
+bool ShowsDateOf(const icu::Calendar& calendar, const DateTime& value) {
+  return ReadField(calendar, UCAL_EXTENDED_YEAR) == value.GetYear() &&
+         ReadField(calendar, UCAL_MONTH) == value.GetMonth() - 1 && ReadField(calendar, UCAL_DATE) == value.GetDay();
+}
+
+}  // namespace
+
+std::unique_ptr<TimeFormatIcu> TimeFormatIcu::Create(TimeFormatStyle style, TimeFormatContent content) {
+  return std::make_unique<TimeFormatIcu>(CreateIcuFormat(ToIcuStyle(style), content));
+}
+
+TimeFormatIcu::TimeFormatIcu(std::unique_ptr<icu::DateFormat> format) noexcept : format_(std::move(format)) {}
+
+TimeFormatIcu::~TimeFormatIcu() = default;
+
+std::size_t TimeFormatIcu::Format(const DateTime& value, String& text) {
+  text.clear();
+  const auto calendar = format_ != nullptr && value.IsValid() ? CreateCalendar(value) : nullptr;
+  if (calendar == nullptr) {
+    return 0;
+  }
+  if (value.GetKind() != DateTimeKind::Local) {
+    // The local zone has no place for the times that fall into its daylight-saving gap.
+    calendar->setTimeZone(*icu::TimeZone::getGMT());
+  }
+  if (!ShowsDateOf(*calendar, value)) {
+    return 0;
+  }
+  icu::UnicodeString formatted;
+  icu::FieldPosition noField(icu::FieldPosition::DONT_CARE);
+  text = ViewOfIcu(format_->format(*calendar, formatted, noField));
+  return text.size();
+}
+
+int TimeFormatIcu::Parse(const char16_t* text, DateTime& value) {
+  value = DateTime(DateTimeKind::Local, DateTime::InvalidSeconds);
+  const auto calendar = format_ != nullptr ? CreateCalendar(DateTime(DateTimeKind::Utc, 0)) : nullptr;
+  if (calendar == nullptr) {
+    return -1;
+  }
+  icu::ParsePosition position(0);
+  format_->parse(AliasForIcu(ViewOf(text)), *calendar, position);
+  if (position.getIndex() == 0) {
+    return -1;
+  }
+  value.SetFields(ReadField(*calendar, UCAL_YEAR), ReadField(*calendar, UCAL_MONTH) + 1,
+                  ReadField(*calendar, UCAL_DATE), ReadField(*calendar, UCAL_HOUR_OF_DAY),
+                  ReadField(*calendar, UCAL_MINUTE), ReadField(*calendar, UCAL_SECOND), 0,
+                  DateTime::DaylightSavingUnknown);
+  return value.IsValid() ? 0 : -1;
+}
+
+}  // namespace Common

@@ -1,0 +1,149 @@
+#include "common/time/date_time.h"
+
+#include <array>
+#include <chrono>
+#include <climits>
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/support/assertion_recorder.h"
+#include "tests/support/scoped_berlin_time.h"
+
+namespace Common {
+namespace {
+
+using enum DateTimeKind;
+
+constexpr std::int64_t NewYear2024 = 1704067200;
+
+std::string Show(const DateTime& value) {
+  if (!value.IsValid()) {
+    return "invalid";
+  }
+  std::array<char, 96> text{};
+  std::snprintf(text.data(), text.size(), "%d-%02d-%02d %02d:%02d:%02d.%d", value.GetYear(), value.GetMonth(),
+                value.GetDay(), value.GetHour(), value.GetMinute(), value.GetSecond(), value.GetNanoseconds());
+  return text.data();
+}
+
+TEST(DateTime, IsValidWithinItsRangeOnly) {
+  EXPECT_EQ(Show(DateTime::MinValue), "1601-01-01 00:00:00.0");
+  EXPECT_EQ(Show(DateTime::MaxValue), "29229671-12-31 23:59:59.999999999");
+  for (const std::int64_t seconds : {-11644473601, 922337189107200, INT64_MIN, INT64_MAX}) {
+    EXPECT_FALSE(DateTime(Utc, seconds).IsValid()) << seconds;
+  }
+}
+
+TEST(DateTime, NowIsTheWallClockInMilliseconds) {
+  const auto clock = [] { return std::chrono::system_clock::to_time_t(std::chrono::system_clock::now()); };
+  const std::time_t before = clock();
+  const DateTime now = DateTime::NowUtc();
+  EXPECT_GE(now.GetSecondsSince1970(), before);
+  EXPECT_LE(now.GetSecondsSince1970(), clock());
+  EXPECT_EQ(now.GetNanoseconds() % 1000000, 0);
+  EXPECT_EQ(now.GetKind(), Utc);
+}
+
+TEST(DateTime, SetFieldsReplacesTheValueAndCarriesOver) {
+  const struct {
+    int year, month, day, hour, minute, second;
+    std::int64_t nanoseconds;
+    const char* shown;
+  } cases[] = {
+      {2023, 14, 1, 0, 0, 0, 5, "2024-02-01 00:00:00.5"},
+      {2024, 0, 1, 0, 0, 0, 0, "2023-12-01 00:00:00.0"},
+      {2024, 3, 0, 0, 0, 0, 0, "2024-02-29 00:00:00.0"},
+      {2024, 1, 1, 25, -61, 60, -1, "2024-01-01 23:59:59.999999999"},
+      {1969, 12, 31, 23, 59, 59, 0, "1969-12-31 23:59:59.0"},
+      {1600, 12, 31, 23, 59, 59, 0, "invalid"},
+      {INT_MIN, 1, 1, 0, 0, 0, 0, "invalid"},
+      {INT_MAX, INT_MAX, 1, 0, 0, 0, 2000000000, "invalid"},
+      {INT_MAX, 1, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT64_MAX, "invalid"},
+  };
+  for (const auto& row : cases) {
+    for (DateTime value : {DateTime(Utc, 0, 700), DateTime(Utc, DateTime::InvalidSeconds)}) {
+      value.SetFields(row.year, row.month, row.day, row.hour, row.minute, row.second, row.nanoseconds, 0);
+      EXPECT_EQ(Show(value), row.shown);
+    }
+  }
+}
+
+TEST(DateTime, AdditionCarriesInBothDirections) {
+  const std::pair<std::function<void(DateTime&)>, const char*> cases[] = {
+      {[](DateTime& value) { value.AddNanoseconds(-1); }, "2023-12-31 23:59:59.999999999"},
+      {[](DateTime& value) { value.AddNanoseconds(1000000007, false); }, "2024-01-01 00:00:01.7"},
+      {[](DateTime& value) { value.AddSeconds(-86401); }, "2023-12-30 23:59:59.0"},
+      {[](DateTime& value) { value.AddMinutes(1501); }, "2024-01-02 01:01:00.0"},
+      {[](DateTime& value) { value.AddHours(-25); }, "2023-12-30 23:00:00.0"},
+      {[](DateTime& value) { value.AddDays(366, 0); }, "2025-01-01 00:00:00.0"},
+      {[](DateTime& value) { value.AddDays(INT64_MAX, 0); }, "invalid"},
+      {[](DateTime& value) { value.AddHours(INT64_MIN); }, "invalid"},
+      {[](DateTime& value) { value.AddSeconds(INT64_MAX); }, "invalid"},
+  };
+  for (const auto& [add, shown] : cases) {
+    DateTime value(Utc, NewYear2024);
+    add(value);
+    EXPECT_EQ(Show(value), shown);
+  }
+}
+
+TEST(DateTime, AddsMoreDaysThanTheCLibraryCan) {
+  // The starts cover every day of leap and common years, and the ends of centuries and of a 400-year cycle.
+  constexpr std::int64_t Cycles = 20000 * std::int64_t{146097};
+  for (const std::int64_t firstSecond : {std::int64_t{946684800} + 3723, std::int64_t{4102444800}}) {
+    for (std::int64_t day = -2; day < 800; ++day) {
+      const std::int64_t start = firstSecond + day * 86400;
+      DateTime value(Utc, start);
+      value.AddDays(Cycles, 0);
+      ASSERT_EQ(value.GetSecondsSince1970(), start + Cycles * 86400);
+      value.AddDays(-Cycles - 1, 0);
+      ASSERT_EQ(value.GetSecondsSince1970(), start - 86400);
+    }
+  }
+}
+
+TEST(DateTime, InvalidValueStaysInvalid) {
+  DateTime value = DateTime::MaxValue;
+  value.AddNanoseconds(1);
+  value.AddNanoseconds(5);
+  value.AddSeconds(1);
+  value.AddMinutes(1);
+  value.AddHours(1);
+  value.AddDays(1, 0);
+  value.Recompute();
+  EXPECT_FALSE(value.IsValid());
+  EXPECT_EQ(value.GetNanoseconds(), 0);
+
+  const Testing::AssertionRecorder assertions;
+  EXPECT_EQ(value.GetYear(), 1900);
+  EXPECT_EQ(value.GetSecond(), 0);
+  EXPECT_THAT(assertions.Conditions(), testing::ElementsAre("IsValid()", "IsValid()"));
+}
+
+TEST(DateTime, LocalFieldsFollowDaylightSavingTime) {
+  const Testing::ScopedBerlinTime zone;
+  EXPECT_EQ(Show(DateTime(Local, NewYear2024)), "2024-01-01 01:00:00.0");
+  EXPECT_EQ(Show(DateTime(DateTimeKind{7}, NewYear2024)), "2024-01-01 00:00:00.0");
+
+  DateTime noon(Local, 0);
+  noon.SetFields(2024, 3, 30, 12, 0, 0, 0, DateTime::DaylightSavingUnknown);
+  DateTime later = noon;
+  later.AddHours(24);
+  EXPECT_EQ(Show(later), "2024-03-31 13:00:00.0");
+  later = noon;
+  later.AddDays(1, DateTime::DaylightSavingUnknown);
+  EXPECT_EQ(later.GetSecondsSince1970() - noon.GetSecondsSince1970(), 23 * 3600);
+
+  DateTime twice(Local, 0);
+  twice.SetFields(2024, 10, 27, 2, 30, 0, 0, 1);
+  EXPECT_EQ(twice.GetSecondsSince1970(), 1729989000);
+  twice.Recompute(0);
+  EXPECT_EQ(twice.GetSecondsSince1970(), 1729992600);
+}
+
+}  // namespace
+}  // namespace Common

@@ -1,0 +1,108 @@
+#include "common/time/time_format_icu.h"
+
+#include <gtest/gtest.h>
+#include <unicode/datefmt.h>
+
+#include "common/text/utf.h"
+#include "tests/support/scoped_berlin_time.h"
+#include "tests/support/scoped_locale.h"
+
+namespace Common {
+namespace {
+
+using enum DateTimeKind;
+using enum TimeFormatContent;
+using enum TimeFormatStyle;
+
+// 2024-03-31T02:30:05Z, a time that the clocks of Berlin skipped.
+constexpr std::int64_t Sample = 1711852205;
+
+class TimeFormatIcuTest : public testing::Test {
+ protected:
+  static std::string Print(const DateTime& value, TimeFormatStyle style, TimeFormatContent content) {
+    String text = u"stale";
+    const std::size_t length = TimeFormatIcu::Create(style, content)->Format(value, text);
+    EXPECT_EQ(length, text.size());
+    return ConvertToUtf8(text);
+  }
+
+ private:
+  Testing::ScopedLocale locale_{"en_GB"};
+  Testing::ScopedBerlinTime zone_;
+};
+
+TEST_F(TimeFormatIcuTest, StyleAndContentSelectTheFormat) {
+  const struct {
+    TimeFormatStyle style;
+    TimeFormatContent content;
+    const char* text;
+  } cases[] = {
+      {Short, Date, "31/03/2024"},
+      {Medium, Date, "31 Mar 2024"},
+      {Long, Date, "31 March 2024"},
+      {Full, Date, "Sunday, 31 March 2024"},
+      {Short, Time, "04:30"},
+      {Long, Time, "04:30:05 CEST"},
+      {Short, DateAndTime, "31/03/2024, 04:30:05"},
+      {TimeFormatStyle{9}, TimeFormatContent{9}, "31/03/2024, 04:30:05"},
+  };
+  for (const auto& row : cases) {
+    EXPECT_EQ(Print(DateTime(Local, Sample), row.style, row.content), row.text);
+  }
+}
+
+TEST_F(TimeFormatIcuTest, UtcValueIsPrintedAsItIsInsideTheLocalGap) {
+  EXPECT_EQ(Print(DateTime(Utc, Sample), Short, DateAndTime), "31/03/2024, 02:30:05");
+}
+
+TEST_F(TimeFormatIcuTest, CalendarIsGregorianInEveryLocale) {
+  const Testing::ScopedLocale thai("th_TH");
+  EXPECT_EQ(Print(DateTime(Utc, Sample), Short, Date), "31/3/24");
+}
+
+TEST_F(TimeFormatIcuTest, PrintsNothingRatherThanAnotherDate) {
+  const auto printYear = [](int year) {
+    DateTime value(Utc, 0);
+    value.SetFields(year, 12, 31, 0, 0, 0, 0, 0);
+    return Print(value, Long, Date);
+  };
+  EXPECT_EQ(printYear(1601), "31 December 1601");
+  EXPECT_EQ(printYear(5800000), "31 December 5800000");
+  for (const int year : {1600, 5900000, 11761245, 29229671}) {
+    EXPECT_EQ(printYear(year), "") << year;
+  }
+}
+
+TEST_F(TimeFormatIcuTest, ParsesALocalValueAndTakesWhatIsMissingFrom1970) {
+  const struct {
+    TimeFormatContent content;
+    const char16_t* text;
+    std::int64_t seconds;
+  } cases[] = {
+      {DateAndTime, u"31/03/2024, 04:30:05", Sample},
+      {Date, u"02/01/1970", 82800},
+      {Time, u"13:01", 43260},
+      {Date, u"tomorrow", DateTime::InvalidSeconds},
+      {Date, u"01/01/1500", DateTime::InvalidSeconds},
+      {Date, nullptr, DateTime::InvalidSeconds},
+  };
+  for (const auto& row : cases) {
+    DateTime value(Utc, 1, 1);
+    EXPECT_EQ(TimeFormatIcu::Create(Short, row.content)->Parse(row.text, value),
+              row.seconds == DateTime::InvalidSeconds ? -1 : 0);
+    EXPECT_EQ(value.GetSecondsSince1970(), row.seconds);
+    EXPECT_EQ(value.GetNanoseconds(), 0);
+    EXPECT_EQ(value.GetKind(), Local);
+  }
+}
+
+TEST_F(TimeFormatIcuTest, FailsWithoutAnIcuFormat) {
+  TimeFormatIcu format(nullptr);
+  DateTime value(Utc, Sample);
+  String text;
+  EXPECT_EQ(format.Format(value, text), 0U);
+  EXPECT_EQ(format.Parse(u"31/03/2024", value), -1);
+}
+
+}  // namespace
+}  // namespace Common
