@@ -47,6 +47,21 @@ constexpr Text Texts[] = {
     {NoTokenSeparator, u"The text cannot be split without a separator."},
 
     // Asynchronous jobs
+    {BaseJobDescription, u"The operation could not be completed."},
+    {IdleJobDescription, u"Waiting for a cancellation."},
+    {CyclicJobDescription, u"The repeated operation could not be continued."},
+    {GatewaySharedRequestDescription, u"Waiting for shared access."},
+    {PendingJobEmpty, u"The operation has no result yet."},
+    {JobCancelled, u"The operation was cancelled."},
+    {DetachedJobFailed, u"A background operation has failed."},
+    {PerformOperationName, u"Start job"},
+    {FinishOperationName, u"Finish job"},
+    {OperationErrorPattern, u"The operation '{0}' has failed."},
+    {OperationStdExceptionPattern, u"The operation '{0}' has failed: {1}"},
+    {OperationUnknownExceptionPattern, u"The operation '{0}' has failed for an unknown reason."},
+    {SynchronousActionError, u"The action has failed."},
+    {SynchronousActionStdExceptionPattern, u"The action has failed: {0}"},
+    {SynchronousActionUnknownException, u"The action has failed for an unknown reason."},
 
     // Units: model, comparison and modification
     {UnitKindUnexpected, u"The value is not of the expected type."},

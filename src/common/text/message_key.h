@@ -39,6 +39,21 @@ enum class MessageKey : std::uint32_t {
   NoTokenSeparator,
 
   // Asynchronous jobs
+  BaseJobDescription,
+  IdleJobDescription,
+  CyclicJobDescription,
+  GatewaySharedRequestDescription,
+  PendingJobEmpty,
+  JobCancelled,
+  DetachedJobFailed,
+  PerformOperationName,
+  FinishOperationName,
+  OperationErrorPattern,
+  OperationStdExceptionPattern,
+  OperationUnknownExceptionPattern,
+  SynchronousActionError,
+  SynchronousActionStdExceptionPattern,
+  SynchronousActionUnknownException,
 
   // Units: model, comparison and modification
   UnitKindUnexpected,
