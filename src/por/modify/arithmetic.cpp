@@ -4,9 +4,8 @@
 #include <functional>
 #include <type_traits>
 
-#include "common/error/make_error.h"
-#include "por/model/errors.h"
 #include "por/model/visit.h"
+#include "por/modify/invalid_diff.h"
 
 namespace Por::Util {
 namespace {
@@ -44,7 +43,7 @@ void Apply(Modification::Unit& left, const View::Unit& right) {
       left, right, [&](auto& a, const auto& b) { computed = ArithmeticOperation<Operation>::Compute(a, b); },
       [](ValueTypeIndex, ValueTypeIndex) {});
   if (!computed) {
-    throw Common::MakeErrorWithTraceLevel(Errors::MergeFailed, Common::MessageKey::InvalidDiff, QUARRIN_HERE);
+    throw Detail::MakeInvalidDiffError(QUARRIN_HERE);
   }
 }
 
