@@ -1,0 +1,50 @@
+#include "por/memory/composite_value_holder.h"
+
+#include <utility>
+
+#include "por/model/visit.h"
+#include "tests/support/errors.h"
+#include "tests/support/units.h"
+
+namespace Por {
+namespace {
+
+using namespace Testing;
+
+TEST(CompositeHolder, KeepsOnePropertyPerNameInByteOrder) {
+  const UnitPtr unit = MakeUnit("{b: 1, a: 2, c: 3, b: 4, Z: 5}");
+  EXPECT_EQ(Show(*unit), "{Z: 5, a: 2, b: 4, c: 3}");
+
+  auto& composite = ExpectValue<ValueTypeIndex::Composite>(*unit);
+  EXPECT_TRUE(Find(composite, "a", [](Construction::Property&) { return false; }));
+  EXPECT_FALSE(Find(composite, "aa", [](Construction::Property&) { FAIL(); }));
+  composite.Remove("aa");
+  composite.Remove("a");
+  EXPECT_ERROR(0xFA000B, composite.Set(nullptr));
+  EXPECT_EQ(Show(*unit), "{Z: 5, b: 4, c: 3}");
+}
+
+TEST(CompositeHolder, AnIteratorFollowsTheLiveCompositeAndStopsAtItsEnd) {
+  const UnitPtr unit = MakeUnit("{a: 1, b: 2}");
+  auto& composite = ExpectValue<ValueTypeIndex::Composite>(*unit);
+  EXPECT_EQ(std::as_const(composite).GetIterator().Current()->GetName(), "a");
+
+  auto iterator = composite.GetIterator();
+  iterator.Next();
+  EXPECT_EQ(iterator.Current()->GetName(), "b");
+  iterator.Next();
+  iterator.Next();
+  EXPECT_FALSE(iterator.IsValid());
+  EXPECT_EQ(iterator.Current(), nullptr);
+
+  composite.Set(Factory().CreateProperty("c", MakeUnit("3")));
+  ASSERT_TRUE(iterator.IsValid());
+  EXPECT_EQ(iterator.Current()->GetName(), "c");
+
+  iterator = {};
+  iterator.Next();
+  EXPECT_FALSE(iterator.IsValid());
+}
+
+}  // namespace
+}  // namespace Por

@@ -1,0 +1,48 @@
+#include "por/memory/traits_holder.h"
+
+#include "por/access/copy_unit.h"
+#include "tests/support/errors.h"
+#include "tests/support/units.h"
+
+namespace Por {
+namespace {
+
+using namespace Testing;
+
+TEST(TraitSet, OrdersByNameThenValueAndDropsOnlyEqualTraits) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"1<a, IsContainer, Is, B>", "1<B, Is, IsContainer, a>"},
+      {"1<Is: 'B', Is: 'A', Is: 'B', Is: 0u8, Is>", "1<Is, Is: 0u8, Is: 'A', Is: 'B'>"},
+      {"1<Is: 'A'<X>, Is: 'A'>", "1<Is: 'A', Is: 'A'<X>>"},
+      {"1<A: 2.0, A: nan, A: 1.0, A: 3.0, A: 2.0>", "1<A: 1.0, A: 2.0, A: nan, A: 3.0>"},
+  };
+  for (const auto& [added, stored] : cases) {
+    const UnitPtr unit = MakeUnit(added);
+    EXPECT_EQ(Show(*unit), stored);
+    EXPECT_EQ(Show(*Util::CopyUnit(*unit, Factory())), stored);
+  }
+}
+
+TEST(TraitSet, KeepsEachOfCompositesThatOrderInACircleOnce) {
+  // {a, b} < {a, c} < {b}, yet {b} < {a, b}.
+  const std::string circle = "A: {a: 1, b: 1}, A: {a: 1, c: 1}, A: {b: 1}";
+  EXPECT_EQ(MakeUnit("1<" + circle + ", " + circle + ">")->GetTraits().Remove("A"), 3U);
+}
+
+TEST(TraitSet, FindsAndRemovesAllTraitsOfOneName) {
+  const UnitPtr unit = MakeUnit("1<A, B: 1, B: 2, B: 3, C>");
+  std::string seen;
+  ForEachNamed(unit->GetTraits(), "B", [&](const View::Trait& trait) { seen += Show(trait.GetValue()); });
+  ForEachNamed(unit->GetTraits(), "B",
+               [&](const View::Trait& trait) { return (seen += Show(trait.GetValue())) != ""; });
+  ForEachNamed(unit->GetTraits(), "BB", [](const View::Trait&) { FAIL(); });
+  EXPECT_EQ(seen, "1231");
+
+  EXPECT_EQ(unit->GetTraits().Remove("BB"), 0U);
+  EXPECT_EQ(unit->GetTraits().Remove("B"), 3U);
+  EXPECT_ERROR(0xFA000B, unit->GetTraits().Add(nullptr));
+  EXPECT_UNIT(*unit, "1<A, C>");
+}
+
+}  // namespace
+}  // namespace Por
