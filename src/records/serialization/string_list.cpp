@@ -1,0 +1,31 @@
+#include "records/serialization/string_list.h"
+
+#include "records/serialization/container.h"
+
+namespace Serialization {
+namespace {
+
+void WriteElement(Serializer& serializer, const EntryInfo& info, const Common::String& text) {
+  serializer.WriteString(info, text);
+}
+
+}  // namespace
+
+void Serialize(Serializer& serializer, const char* name, const std::vector<Common::String>& list) {
+  ValueIterator elements(list.begin(), list.end(), &WriteElement);
+  SerializeVector(serializer, name, elements);
+}
+
+void Deserialize(Deserializer& deserializer, const char* name, std::vector<Common::String>& list) {
+  const StructureReadScope entry(deserializer, name);
+  const StructureReadScope vector(deserializer, Names::Vector);
+  list.clear();
+
+  EntryInfo item = Names::Item;
+  item.flag = 1;
+  while (deserializer.GetNextInfo() == item) {
+    deserializer.ReadString(item, list.emplace_back());
+  }
+}
+
+}  // namespace Serialization

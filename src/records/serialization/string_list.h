@@ -1,0 +1,17 @@
+#pragma once
+
+#include <vector>
+
+#include "common/text/string.h"
+#include "records/serialization/unit_conversion.h"  // IWYU pragma: export
+
+// Lets Por::Serialization::SerializeToUnit and its kin take a list of texts. Its unit is an array of strings that
+// carries "IsContainer" = "vector".
+namespace Serialization {
+
+void Serialize(Serializer& serializer, const char* name, const std::vector<Common::String>& list);
+
+// Replaces the content of `list`. A failure leaves in it what was read so far.
+void Deserialize(Deserializer& deserializer, const char* name, std::vector<Common::String>& list);
+
+}  // namespace Serialization
