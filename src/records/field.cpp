@@ -1,0 +1,82 @@
+#include "records/field.h"
+
+namespace Records {
+namespace {
+
+void WriteTypeName(const Builder& builder, Common::StringView typeName) {
+  builder.BeginTrait("Is").String(Common::String(typeName)).End();
+}
+
+void WriteTrait(const Builder& builder, const FieldTrait& trait) {
+  builder.BeginTrait(trait.name);
+  if (trait.text != nullptr) {
+    builder.String(trait.text);
+  } else {
+    builder.Nil();
+  }
+  builder.End();
+}
+
+void WriteField(const Builder& builder, const Field& field) {
+  builder.BeginProperty(field.name).Apply(field.writeDefault);
+  WriteTrait(builder, {"Nil"});
+  for (const FieldTrait& trait : field.traits) {
+    if (!trait.name.IsEmpty()) {
+      WriteTrait(builder, trait);
+    }
+  }
+  builder.End();
+}
+
+}  // namespace
+
+Builder FieldVocabulary::Nil(Builder builder) {
+  return builder.AppendNilUnit();
+}
+Builder FieldVocabulary::Boolean(Builder builder) {
+  return builder.Boolean(false);
+}
+Builder FieldVocabulary::DWord(Builder builder) {
+  return builder.DWord(0);
+}
+Builder FieldVocabulary::QWord(Builder builder) {
+  return builder.QWord(0);
+}
+Builder FieldVocabulary::SQWord(Builder builder) {
+  return builder.SQWord(0);
+}
+Builder FieldVocabulary::Double(Builder builder) {
+  return builder.Double(0);
+}
+Builder FieldVocabulary::Blob(Builder builder) {
+  return builder.Blob({});
+}
+Builder FieldVocabulary::Guid(Builder builder) {
+  return builder.Guid({});
+}
+Builder FieldVocabulary::String(Builder builder) {
+  return builder.EmptyString();
+}
+Builder FieldVocabulary::Error(Builder builder) {
+  return builder.Error(Common::Success);
+}
+Builder FieldVocabulary::Array(Builder builder) {
+  return builder.BeginArray();
+}
+Builder FieldVocabulary::Composite(Builder builder) {
+  return builder.BeginComposite();
+}
+
+Builder WriteClass(Builder builder, Common::StringView typeName, Common::StringView alsoIs,
+                   std::span<const Field> fields) {
+  WriteTypeName(builder, typeName);
+  if (!alsoIs.empty()) {
+    WriteTypeName(builder, alsoIs);
+  }
+  for (const Field& field : fields) {
+    WriteField(builder, field);
+  }
+  return builder;
+}
+
+}  // namespace Records
