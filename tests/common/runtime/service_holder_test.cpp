@@ -22,7 +22,10 @@ struct Component : Sample::First, Sample::Second, Common::DynamicCasterImpl {
 // Has the same component under the ids of the post office and the driver accessor.
 struct Provider : ComponentProvider {
   Common::DynamicCaster* GetComponent(ComponentId id) override {
-    return id == ComponentId::PostOffice || id == ComponentId::VfsAccessor ? &component : nullptr;
+    if (id == ComponentId::PostOffice || id == ComponentId::VfsAccessor) {
+      return &component;
+    }
+    return nullptr;
   }
 
   Component component;
