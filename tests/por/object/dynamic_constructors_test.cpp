@@ -1,0 +1,22 @@
+#include "por/object/dynamic_constructors.h"
+
+#include "por/build/unit_builder_handle.h"
+#include "tests/support/units.h"
+
+namespace Por {
+namespace {
+
+using Util::UnitBuilderHandle;
+
+TEST(DynamicConstructors, TheLastRegistrationOfANameHolds) {
+  RegisterDynamicConstructor(u"Test::Twice", [](UnitBuilderHandle builder) { return builder.DWord(1); });
+  RegisterDynamicConstructor(u"Test::Twice", [](UnitBuilderHandle builder) { return builder.DWord(2); });
+
+  const DynamicConstructor constructor = FindDynamicConstructor(u"Test::Twice");
+  ASSERT_NE(constructor, nullptr);
+  EXPECT_UNIT(*constructor(UnitBuilderHandle(&Testing::Factory())).End().Release(), "2");
+  EXPECT_EQ(FindDynamicConstructor(u"Test::Twi"), nullptr);
+}
+
+}  // namespace
+}  // namespace Por
