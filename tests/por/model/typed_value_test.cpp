@@ -4,6 +4,7 @@
 
 #include "por/model/errors.h"
 #include "tests/support/errors.h"
+#include "tests/support/mock_error_handler.h"
 #include "tests/support/trace_recorder.h"
 #include "tests/support/units.h"
 
@@ -12,13 +13,6 @@ namespace {
 
 using namespace Testing;
 using namespace TypeMismatchHandlers;
-
-class MockErrorHandler : public ErrorHandler {
- public:
-  MOCK_METHOD(void, PropertyNotFound, (const NameKey&), (const, override));
-  MOCK_METHOD(void, PropertyTypeMismatch, (const NameKey&, ValueTypeIndex, ValueTypeIndex), (const, override));
-  MOCK_METHOD(void, PropertyProcessingError, (const NameKey&, const Common::Error&), (const, override));
-};
 
 TEST(TypedValue, NeverConvertsBetweenKinds) {
   const UnitPtr unit = MakeUnit("5");

@@ -7,6 +7,7 @@
 #include "por/serialize/structure_scope.h"
 #include "por/serialize/writer_state_restorer.h"
 #include "tests/support/errors.h"
+#include "tests/support/null_serializers.h"
 #include "tests/support/trace_recorder.h"
 #include "tests/support/units.h"
 
@@ -190,33 +191,12 @@ TEST_F(PorSerializer, TakesWholeUnits) {
 
 TEST_F(PorSerializer, AnotherSerializerGetsAUnitAsItsWalkRoute) {
   // Answering no cast is all that makes a serializer one that does not know units.
-  class Unaware final : public Serializer {
+  class Unaware final : public Testing::NullSerializer {
    public:
     explicit Unaware(Serializer& target) : target_(target) {}
 
     Serializer& WriteBool(const EntryInfo& info, bool value) override { return target_.WriteBool(info, value); }
     Serializer& WriteBlob(const EntryInfo& info, const Blob& value) override { return target_.WriteBlob(info, value); }
-
-    Serializer& WriteUInt8(const EntryInfo&, std::uint8_t) override { return *this; }
-    Serializer& WriteGuid(const EntryInfo&, const Common::Guid&) override { return *this; }
-    Serializer& WriteError(const EntryInfo&, const Common::Error&) override { return *this; }
-    Serializer& WriteString(const EntryInfo&, const Common::String&) override { return *this; }
-    Serializer& WriteUInt32(const EntryInfo&, std::uint32_t) override { return *this; }
-    Serializer& WriteDouble(const EntryInfo&, double) override { return *this; }
-    Serializer& WriteUInt64(const EntryInfo&, std::uint64_t) override { return *this; }
-    Serializer& WriteInt32(const EntryInfo&, std::int32_t) override { return *this; }
-    Serializer& WriteInt64(const EntryInfo&, std::int64_t) override { return *this; }
-    Serializer& WriteText(const EntryInfo&, const char*) override { return *this; }
-    Serializer& WriteInt16(const EntryInfo&, std::int16_t) override { return *this; }
-    Serializer& WriteUInt16(const EntryInfo&, std::uint16_t) override { return *this; }
-    Serializer& WriteBytes(const EntryInfo&, const ::Serialization::SharedBytes&) override { return *this; }
-    void GetData(Blob&) override {}
-    ::Serialization::SharedBytes GetBuffer() override { return {}; }
-    EntryInfo GetCurrentInfo() override { return {}; }
-    Serializer& BeginStructure(const EntryInfo&) override { return *this; }
-    Serializer& EndStructure(const EntryInfo&) override { return *this; }
-    void SetContext(void*) override {}
-    void* GetContext() override { return nullptr; }
 
    private:
     Serializer& target_;
