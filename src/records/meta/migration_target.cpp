@@ -1,0 +1,17 @@
+#include "records/meta/families.h"
+
+namespace Records::Meta {
+namespace {
+
+constexpr ClassRow Classes[] = {
+    {"MigrationManagement::VMDiskConfiguration"},
+    {"MigrationManagement::VmTargetLocation"},
+    {"MigrationManagement::HardwareConfiguration"},
+    {"MigrationManagement::RestoreEntireVmParameters"},
+};
+
+}  // namespace
+
+constexpr Family MigrationTargetFamily = {"MigrationTarget", Classes};
+
+}  // namespace Records::Meta
