@@ -15,11 +15,16 @@ class InstanceBase : public Records::Record<InstanceBase> {
 
   static constexpr Common::StringView TypeName = u"InstanceManagement::InstanceBase";
   static constexpr Field Fields[] = {
-      {"Type", DWord},           {"FullPath", String},
-      {"Parameters", Composite}, {"LastBackup", SQWord},
-      {"BackupStatus", DWord},   {"NextBackupTime", Nested<Vorel::Dto::NextExecutionTime>},
-      {"BackupState", DWord},    {"BackupProgress", Serialized<Core::Progress>},
-      {"LastBackupTry", SQWord}, {"State", DWord},
+      {"Type", DWord},
+      {"FullPath", String},
+      {"Parameters", Composite},
+      {"LastBackup", SQWord},
+      {"BackupStatus", DWord},
+      {"NextBackupTime", Nested<Vorel::Dto::NextExecutionTime>},
+      {"BackupState", DWord},
+      {"BackupProgress", Serialized<Core::Progress>},
+      {"LastBackupTry", SQWord},
+      {"State", DWord},
       {"Status", DWord},
   };
 

@@ -63,8 +63,11 @@ class CentralizedProtection : public Records::Record<CentralizedProtection, Prot
 
   static constexpr Common::StringView TypeName = u"Vorel::Dto::CentralizedProtection";
   static constexpr Field Fields[] = {
-      {"AffectedMachines", Array},  {"AffectedInstances", Array},   {"AffectedMachinesCount", DWord},
-      {"ManualStartNumber", DWord}, {"PlanDeploymentState", DWord},
+      {"AffectedMachines", Array},
+      {"AffectedInstances", Array},
+      {"AffectedMachinesCount", DWord},
+      {"ManualStartNumber", DWord},
+      {"PlanDeploymentState", DWord},
   };
 };
 

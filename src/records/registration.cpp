@@ -60,22 +60,50 @@ void RegisterInstances() {
 
 void RegisterProtections() {
   using namespace Vorel::Dto;
-  Register<BackupFrameData, NextExecutionTime, Protection, CentralizedProtection, StepDescription,
-           ProtectionEnvironment, AutomaticDeploymentRequest>();
+  Register<BackupFrameData,
+           NextExecutionTime,
+           Protection,
+           CentralizedProtection,
+           StepDescription,
+           ProtectionEnvironment,
+           AutomaticDeploymentRequest>();
 }
 
 void RegisterOperations() {
   using namespace Dml::Operation;
-  Register<Definition, CreateObject, UpdateObject, DeleteObject, UpdateByPattern, DeleteByPattern, StoreOrUpdate,
-           StoreOrConsolidate, CreateIfNotExist, ConsolidateIfExists, BatchOperation>();
+  Register<Definition,
+           CreateObject,
+           UpdateObject,
+           DeleteObject,
+           UpdateByPattern,
+           DeleteByPattern,
+           StoreOrUpdate,
+           StoreOrConsolidate,
+           CreateIfNotExist,
+           ConsolidateIfExists,
+           BatchOperation>();
 }
 
 void RegisterAgentRecords() {
   using namespace Msp::Agent::Dto;
-  Register<ServerAddress, ZmqConfig, UplinkClientConfig, UplinkServerConfig, UplinkInfo, ListenInfo,
-           Msp::Agent::Dto::Configuration, SetRegistrationServerAddressRequest, RegisterAgentRequest,
-           RegisterAgentResponse, SetUplinkRequest, SetUplinkResponse, UnregisterAgentResponse, CheckCredentialsRequest,
-           CheckCredentialsResponse, Empty, ReconnectPeerRequest, CreateBackupAccountRequest,
+  Register<ServerAddress,
+           ZmqConfig,
+           UplinkClientConfig,
+           UplinkServerConfig,
+           UplinkInfo,
+           ListenInfo,
+           Msp::Agent::Dto::Configuration,
+           SetRegistrationServerAddressRequest,
+           RegisterAgentRequest,
+           RegisterAgentResponse,
+           SetUplinkRequest,
+           SetUplinkResponse,
+           UnregisterAgentResponse,
+           CheckCredentialsRequest,
+           CheckCredentialsResponse,
+           Empty,
+           ReconnectPeerRequest,
+           CreateBackupAccountRequest,
            CreateBackupAccountResponse>();
 }
 

@@ -11,7 +11,11 @@ class ActivityDetails : public Records::Record<ActivityDetails> {
 
   static constexpr Common::StringView TypeName = u"Tol::History::Plain::ActivityDetails";
   static constexpr Field Fields[] = {
-      {"Specific", String}, {"MessageID", String}, {"CommandID", Guid}, {"ProcessID", DWord}, {"MachineName", String},
+      {"Specific", String},
+      {"MessageID", String},
+      {"CommandID", Guid},
+      {"ProcessID", DWord},
+      {"MachineName", String},
   };
 };
 
@@ -21,8 +25,13 @@ class TaskDetails : public Records::Record<TaskDetails, ActivityDetails> {
 
   static constexpr Common::StringView TypeName = u"Tol::History::Plain::TaskDetails";
   static constexpr Field Fields[] = {
-      {"TaskId", Guid},          {"Name", String}, {"Comments", String}, {"Result", DWord},
-      {"ExecutionState", DWord}, {"Type", String}, {"Schedule", DWord},
+      {"TaskId", Guid},
+      {"Name", String},
+      {"Comments", String},
+      {"Result", DWord},
+      {"ExecutionState", DWord},
+      {"Type", String},
+      {"Schedule", DWord},
   };
 };
 

@@ -20,7 +20,11 @@ class CoreProgress : public Records::Record<CoreProgress, ActivityProgress> {
   static constexpr Common::StringView TypeName = u"Tol::History::Plain::CoreProgress";
   static constexpr Common::StringView AlsoIs = u"Core::Progress";
   static constexpr Field Fields[] = {
-      {"Total", DWord}, {"Current", DWord}, {"Message", String}, {"ApplicationData", Blob}, {"Timestamp", SQWord},
+      {"Total", DWord},
+      {"Current", DWord},
+      {"Message", String},
+      {"ApplicationData", Blob},
+      {"Timestamp", SQWord},
   };
 };
 

@@ -25,9 +25,12 @@ class RegisterAgentRequest : public Records::Record<RegisterAgentRequest> {
 
   static constexpr Common::StringView TypeName = u"Msp::Agent::Dto::RegisterAgentRequest";
   static constexpr Field Fields[] = {
-      {"AgentAddress", String}, {"AgentType", String},
-      {"Token", String},        {"RegistrationAddress", Nested<ServerAddress>},
-      {"OwnerID", String},      {"OnPremise", Boolean},
+      {"AgentAddress", String},
+      {"AgentType", String},
+      {"Token", String},
+      {"RegistrationAddress", Nested<ServerAddress>},
+      {"OwnerID", String},
+      {"OnPremise", Boolean},
   };
 };
 

@@ -26,7 +26,8 @@ class Filter : public Records::Record<Filter> {
 };
 
 // The pattern, for a Dml::ReportQuery, that matches the records whose trait "Is" is one of the filter's classes. It is
-// made by the host's default factory.
+// made by the host's default factory, and only the data store reads it so: to Por::MatchUnit the operand of "Is" is a
+// value, not a pattern.
 std::shared_ptr<Por::Construction::Unit> FilterToPattern(const Filter& filter);
 
 }  // namespace Configuration

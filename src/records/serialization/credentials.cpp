@@ -32,8 +32,8 @@ void Deserialize(Deserializer& deserializer, Common::Credentials& credentials) {
       throw;
     }
     // A unit of the wrong shape may be the bare token or password, which no printer can know for a secret.
-    throw Common::MakeErrorWithProperty(error.GetCode(), error.GetMessage().c_str(), error.GetLocation(), UnitDump,
-                                        Common::StringView())
+    throw Common::MakeErrorWithProperty(
+        error.GetCode(), error.GetMessage().c_str(), error.GetLocation(), UnitDump, Common::StringView())
         .WithCause(error.GetCause());
   }
 }
