@@ -1,0 +1,138 @@
+#include "common/uri/remove_password.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+#include "common/text/ascii.h"
+#include "common/uri/utils.h"
+
+namespace Common {
+namespace {
+
+// A character of the text with all its escaping undone. The depth tells the delimiters of a nested URI from the
+// characters that are escaped within it.
+struct Symbol {
+  char16_t value;
+  std::size_t depth;   // How many times it was escaped.
+  std::size_t offset;  // Where it starts in the text.
+};
+
+using Symbols = std::vector<Symbol>;
+using Position = Symbols::const_iterator;
+
+struct Range {
+  Position begin;
+  Position end;
+};
+
+bool EndsWithEscape(const Symbols& symbols) {
+  const auto last = symbols.rbegin();
+  return symbols.size() >= 3 && last[2].value == u'%' && IsHexDigit(last[1].value) && IsHexDigit(last[0].value);
+}
+
+Symbols Decode(StringView text) {
+  Symbols symbols;
+  symbols.reserve(text.size());
+  for (std::size_t offset = 0; offset < text.size(); ++offset) {
+    symbols.push_back({text[offset], 0, offset});
+    while (EndsWithEscape(symbols)) {
+      const auto escape = symbols.end() - 3;
+      escape->value = static_cast<char16_t>(HexDigitValue(escape[1].value) * 16 + HexDigitValue(escape[2].value));
+      ++escape->depth;
+      symbols.erase(escape + 1, symbols.end());
+    }
+  }
+  return symbols;
+}
+
+bool IsSlash(const Symbol& symbol) {
+  return UriUtils::IsSlash(symbol.value);
+}
+
+bool IsAt(const Symbol& symbol) {
+  return symbol.value == u'@';
+}
+
+// Slashes lead to a host at the start of the text, of a query or of a value in it, and after a scheme.
+bool OpensAuthority(const Symbols& symbols, Range slashes) {
+  if (slashes.begin == symbols.begin()) {
+    return slashes.end - slashes.begin >= 2;
+  }
+  return StringView(u":?=").find(slashes.begin[-1].value) != StringView::npos;
+}
+
+// What follows the last "@", or all of a range without one.
+Position FindHost(Range authority) {
+  return std::find_if(std::make_reverse_iterator(authority.end), std::make_reverse_iterator(authority.begin), IsAt)
+      .base();
+}
+
+Position FindColon(Range range, std::size_t maxDepth) {
+  return std::find_if(range.begin, range.end,
+                      [maxDepth](const Symbol& symbol) { return symbol.value == u':' && symbol.depth <= maxDepth; });
+}
+
+bool IsHostAndPort(Range range, std::size_t depth) {
+  const auto colon = FindColon(range, depth);
+  return colon == range.end || range.begin->value == u'[' ||
+         std::all_of(colon + 1, range.end, [](const Symbol& symbol) { return IsAsciiDigit(symbol.value); });
+}
+
+// `rest` follows the slashes that open the authority, and `depth` is theirs.
+Position FindAuthorityEnd(Range rest, std::size_t depth) {
+  const auto isDelimiter = [depth](const Symbol& symbol) {
+    return symbol.depth <= depth && (IsSlash(symbol) || symbol.value == u'?');
+  };
+  auto end = std::find_if(rest.begin, rest.end, isDelimiter);
+  // A colon that no port follows means that the delimiter is part of a password that was not escaped.
+  while (!IsHostAndPort({FindHost({rest.begin, end}), end}, depth)) {
+    const auto at = std::find_if(end, rest.end, IsAt);
+    if (at == rest.end) {
+      break;
+    }
+    end = std::find_if(at, rest.end, isDelimiter);
+  }
+  return end;
+}
+
+// From the colon up to the "@". Empty, at the start of `rest`, when the authority has no password.
+Range FindPassword(Range rest, std::size_t depth) {
+  const auto host = FindHost({rest.begin, FindAuthorityEnd(rest, depth)});
+  if (host != rest.begin) {
+    const auto at = host - 1;
+    const auto colon = FindColon({rest.begin, at}, std::max(depth, at->depth));
+    if (colon != at) {
+      return {colon, at};
+    }
+  }
+  return {rest.begin, rest.begin};
+}
+
+}  // namespace
+
+String RemovePassword(StringView location) {
+  const Symbols symbols = Decode(location);
+  // No password starts after the last "@".
+  const auto limit = FindHost({symbols.begin(), symbols.end()});
+
+  String result;
+  std::size_t copied = 0;
+  for (auto next = symbols.begin(); next < limit;) {
+    const auto firstSlash = std::find_if(next, limit, IsSlash);
+    next = std::find_if_not(firstSlash, limit, IsSlash);
+    if (next == limit || !OpensAuthority(symbols, {firstSlash, next})) {
+      continue;
+    }
+    const Range password = FindPassword({next, symbols.end()}, firstSlash->depth);
+    if (password.begin != password.end) {
+      result += location.substr(copied, password.begin->offset - copied);
+      copied = password.end->offset;
+    }
+    next = password.end;
+  }
+  result += location.substr(copied);
+  return result;
+}
+
+}  // namespace Common

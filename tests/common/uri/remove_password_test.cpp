@@ -1,0 +1,51 @@
+#include "common/uri/remove_password.h"
+
+#include <string>
+#include <utility>
+
+#include <gtest/gtest.h>
+
+#include "common/text/utf.h"
+
+namespace Common {
+namespace {
+
+std::string WithoutPassword(const char* location) {
+  return ConvertToUtf8(RemovePassword(ConvertToUtf16(location)));
+}
+
+TEST(RemovePassword, KeepsTheUserAndEverythingElseAsWritten) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"smb://ann:secret@Host:445/a%20b/c@d?x=1#y", "smb://ann@Host:445/a%20b/c@d?x=1#y"},
+      {"smb://ann:@host", "smb://ann@host"},
+      {"smb://:secret@host", "smb://@host"},
+      {"smb://ann@corp:secret@host", "smb://ann@corp@host"},
+      {"smb://ann:12%2f34@host/share", "smb://ann@host/share"},
+      {"smb:/ann:secret@host", "smb:/ann@host"},
+      {R"(\\ann:secret@host\share)", R"(\\ann@host\share)"},
+      // Nested, with every degree of escaping.
+      {"vvfs:/x?smb://ann:secret@host/share", "vvfs:/x?smb://ann@host/share"},
+      {"vvfs:/x?smb://ann:secret%40host/share", "vvfs:/x?smb://ann%40host/share"},
+      {"vvfs:/x?PATH=smb%3A%2F%2Fann%3Asecret%40host%2Fshare", "vvfs:/x?PATH=smb%3A%2F%2Fann%40host%2Fshare"},
+      {"qrx:/?smb%253a%252f%252fann%253asecret%2540host", "qrx:/?smb%253a%252f%252fann%2540host"},
+      {"qrx://ann:one@host?A=ftp://bob:two@x/&B=//eve:three@y", "qrx://ann@host?A=ftp://bob@x/&B=//eve@y"},
+      // Passwords that keep the text from parsing.
+      {"smb://ann:se:cr@et@host/share", "smb://ann@host/share"},
+      {"smb://ann:se/cr?et#%zz@host/share", "smb://ann@host/share"},
+      {"smb://ann:1#2@host", "smb://ann@host"},
+  };
+  for (const auto& [location, expected] : cases) {
+    EXPECT_EQ(WithoutPassword(location), expected);
+  }
+}
+
+TEST(RemovePassword, LeavesATextWithoutOneUnchanged) {
+  for (const char* location :
+       {"", "@", "//", "//@", "%", "smb://ann@host:445/a@b", "smb://host:445/a:b@c", "smb://host:445?mail=a@b",
+        "smb://ann%3Ax@host", "smb://[::1]/a@b", "smb://host:port/share", "/home/12:30@office", "file://C:/a@b"}) {
+    EXPECT_EQ(WithoutPassword(location), location);
+  }
+}
+
+}  // namespace
+}  // namespace Common
