@@ -116,8 +116,16 @@ constexpr Text Texts[] = {
     // Records
 
     // Data store and agent configuration
+    {DataStoreServiceMissing, u"The data store cannot be used without its service '{0}'."},
+    {ObscurerSettingInvalid, u"The setting {0} must be given and have a length of {1}."},
 
     // Credentials
+    {ProfileRecordAccessFailed, u"A record of the user profile could not be read or written."},
+    {ProfileCredentialsAccessFailed, u"The credentials in the user profile could not be read."},
+    {UserContextNotResolved, u"The user profile of the caller {0} could not be determined."},
+    {PersistentProfileIdInvalid, u"'{0}' is not the ID of a persistent user profile."},
+    {ProfileIdMissing, u"The user profile lacks the ID that this operation needs."},
+    {TemporaryProfileIdInvalid, u"'{0}' is not the ID of a temporary user profile."},
 
     // Activities
 

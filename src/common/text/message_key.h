@@ -107,8 +107,16 @@ enum class MessageKey : std::uint32_t {
   // Records
 
   // Data store and agent configuration
+  DataStoreServiceMissing,
+  ObscurerSettingInvalid,
 
   // Credentials
+  ProfileRecordAccessFailed,
+  ProfileCredentialsAccessFailed,
+  UserContextNotResolved,
+  PersistentProfileIdInvalid,
+  ProfileIdMissing,
+  TemporaryProfileIdInvalid,
 
   // Activities
 
