@@ -8,7 +8,10 @@ void WriteTypeName(const Builder& builder, Common::StringView typeName) {
 }
 
 void WriteTrait(const Builder& builder, const FieldTrait& trait) {
-  builder.BeginTrait(trait.name);
+  if (trait.name.empty()) {
+    return;
+  }
+  builder.BeginTrait(Por::NameKey(trait.name));
   if (trait.text != nullptr) {
     builder.String(trait.text);
   } else {
@@ -18,13 +21,10 @@ void WriteTrait(const Builder& builder, const FieldTrait& trait) {
 }
 
 void WriteField(const Builder& builder, const Field& field) {
-  builder.BeginProperty(field.name).Apply(field.writeDefault);
+  builder.BeginProperty(Por::NameKey(field.name)).Apply(field.writeDefault);
   WriteTrait(builder, {"Nil"});
-  for (const FieldTrait& trait : field.traits) {
-    if (!trait.name.IsEmpty()) {
-      WriteTrait(builder, trait);
-    }
-  }
+  WriteTrait(builder, field.firstTrait);
+  WriteTrait(builder, field.secondTrait);
   builder.End();
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 
 #include "common/text/string.h"
 #include "por/build/unit_builder_handle.h"
-#include "por/model/name_key.h"
 #include "records/serialization/unit_conversion.h"
 
 namespace Records {
@@ -12,21 +12,24 @@ namespace Records {
 using Builder = Por::Util::UnitBuilderHandle;
 
 struct FieldTrait {
-  Por::NameKey name;
+  std::string_view name;
   const char16_t* text = nullptr;  // Null gives a nil value.
 };
 
 // One property of a record class.
 struct Field {
-  Por::NameKey name;
+  std::string_view name;
   Builder (*writeDefault)(Builder);  // From FieldVocabulary. It fixes the kind of the property.
-  FieldTrait traits[2] = {};         // Besides "Nil". Those without a name are unused.
+
+  // Besides "Nil". One without a name is unused.
+  FieldTrait firstTrait = {};
+  FieldTrait secondTrait = {};
 };
 
 // The words in which a record class states its fields.
 struct FieldVocabulary {
-  static constexpr FieldTrait Flag(const auto& name) { return {name}; }
-  static constexpr FieldTrait Text(const auto& name, const char16_t* text) { return {name, text}; }
+  static constexpr FieldTrait Flag(std::string_view name) { return {name}; }
+  static constexpr FieldTrait Text(std::string_view name, const char16_t* text) { return {name, text}; }
 
   // What a field holds until it is set: the empty value of its kind.
   static Builder Nil(Builder builder);

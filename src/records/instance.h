@@ -52,7 +52,7 @@ class InstanceAspect : public Records::Record<InstanceAspect, InstanceBase> {
 
   static constexpr Common::StringView TypeName = u"InstanceManagement::InstanceAspect";
   static constexpr Field Fields[] = {
-      {"Key", Nested<InstanceAspectKey>, {Flag("PrimaryKey"), Text("Type", u"InstanceManagement::InstanceAspect")}}};
+      {"Key", Nested<InstanceAspectKey>, Flag("PrimaryKey"), Text("Type", u"InstanceManagement::InstanceAspect")}};
 };
 
 }  // namespace InstanceManagement
@@ -67,9 +67,9 @@ class Instance : public Records::Record<Instance, InstanceBase> {
   static constexpr Common::StringView TypeName = u"InstanceManagement::Plain::Instance";
   static constexpr Common::StringView AlsoIs = u"InstanceManagement::Instance";
   static constexpr Field Fields[] = {
-      {"ID", Guid, {Flag("PrimaryKey"), Text("Type", u"InstanceManagement::Instance")}},
+      {"ID", Guid, Flag("PrimaryKey"), Text("Type", u"InstanceManagement::Instance")},
       {"HostID", Guid},
-      {"Groups", Array, {Flag("Searchable")}},
+      {"Groups", Array, Flag("Searchable")},
   };
 
   Common::Guid GetID() const { return GetValue<Common::Guid>("ID"); }

@@ -10,7 +10,7 @@ class Definition : public Records::Record<Definition> {
   using Record::Record;
 
   static constexpr Common::StringView TypeName = u"Dml::Operation::Definition";
-  static constexpr Field Fields[] = {{"ID", Guid, {Flag("PrimaryKey")}}};
+  static constexpr Field Fields[] = {{"ID", Guid, Flag("PrimaryKey")}};
 };
 
 class CreateObject : public Records::Record<CreateObject, Definition> {

@@ -37,9 +37,9 @@ class Protection : public Records::Record<Protection> {
 
   static constexpr Common::StringView TypeName = u"Vorel::Dto::Protection";
   static constexpr Field Fields[] = {
-      {"ID", Guid, {Flag("PrimaryKey"), Flag("Protection")}},
+      {"ID", Guid, Flag("PrimaryKey"), Flag("Protection")},
       {"Host", Guid},
-      {"PlanID", Guid, {Flag("ForeignKey")}},
+      {"PlanID", Guid, Flag("ForeignKey")},
       {"Progress", Nested<Tol::History::Plain::CoreProgress>},
       {"LastResult", DWord},
       {"Status", DWord},
@@ -96,7 +96,7 @@ class AutomaticDeploymentRequest : public Records::Record<AutomaticDeploymentReq
 
   static constexpr Common::StringView TypeName = u"Vorel::Dto::AutomaticDeploymentRequest";
   static constexpr Field Fields[] = {
-      {"ID", Guid, {Flag("PrimaryKey"), Flag("AutomaticDeploymentRequest")}},
+      {"ID", Guid, Flag("PrimaryKey"), Flag("AutomaticDeploymentRequest")},
       {"PlanId", Guid},
       {"Fails", Array},
   };

@@ -18,7 +18,7 @@ class TaskExecutionEnvironment : public Records::Record<TaskExecutionEnvironment
 
   static constexpr Common::StringView TypeName = u"Tol::History::Plain::TaskExecutionEnvironment";
   static constexpr Field Fields[] = {
-      {"TaskId", Guid, {Flag("ForeignKey")}},
+      {"TaskId", Guid, Flag("ForeignKey")},
       {"TaskName", String},
   };
 };
@@ -29,7 +29,7 @@ class InstanceEnvironment : public Records::Record<InstanceEnvironment, Activity
 
   static constexpr Common::StringView TypeName = u"Tol::History::Plain::InstanceEnvironment";
   static constexpr Field Fields[] = {
-      {"InstanceID", Guid, {Flag("ForeignKey"), Flag("Instance")}},
+      {"InstanceID", Guid, Flag("ForeignKey"), Flag("Instance")},
       {"InstanceName", String},
   };
 };

@@ -21,7 +21,7 @@ class Issue : public Records::Record<Issue> {
 
   static constexpr Common::StringView TypeName = u"Tol::History::Plain::Issue";
   static constexpr Field Fields[] = {
-      {"Time", SQWord, {Text("Measure", u"seconds")}},
+      {"Time", SQWord, Text("Measure", u"seconds")},
       {"Error", Error},
   };
 };
@@ -33,7 +33,7 @@ class Activity : public Records::Record<Activity> {
 
   static constexpr Common::StringView TypeName = ActivityConstants::ActivityTypeName;
   static constexpr Field Fields[] = {
-      {"ID", Guid, {Flag("PrimaryKey")}},
+      {"ID", Guid, Flag("PrimaryKey")},
       {"Owner", Serialized<Core::User>},
       {"Progress", Nested<ActivityProgress>},
       {"Origin", Serialized<ActivityOrigin>},
