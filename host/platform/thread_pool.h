@@ -8,10 +8,12 @@
 #include <thread>
 #include <vector>
 
+#include "platform/api.h"
+
 namespace Host {
 
 // Has a thread for every task, so that tasks may block on one another: it reuses an idle thread or else starts one.
-class ThreadPool {
+class QUARRIN_API ThreadPool {
  public:
   // Finishes the tasks that have been posted.
   ~ThreadPool();
