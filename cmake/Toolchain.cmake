@@ -14,6 +14,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
   # GCC 12 reports overlapping copies inside std::string that cannot happen (its bug 105329).
   add_compile_options(-Wno-restrict)
+elseif(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  # Common::Error is polymorphic without a virtual destructor, by design, and every container of errors would warn.
+  add_compile_options(-Wno-delete-non-abstract-non-virtual-dtor)
 endif()
 
 # Error locations hash __FILE__, so it must not depend on where the tree lies. The second form is how the compiler
