@@ -128,6 +128,7 @@ constexpr Text Texts[] = {
     {TemporaryProfileIdInvalid, u"'{0}' is not the ID of a temporary user profile."},
 
     // Activities
+    {ActivityCompletionResultUnreadable, u"It is not known how the activity {0} ended: its result cannot be read."},
 
     // Add-ons, items and protection
     {OutOfMemory, u"There is not enough memory to complete the operation."},

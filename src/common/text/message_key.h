@@ -119,6 +119,7 @@ enum class MessageKey : std::uint32_t {
   TemporaryProfileIdInvalid,
 
   // Activities
+  ActivityCompletionResultUnreadable,
 
   // Add-ons, items and protection
   OutOfMemory,
