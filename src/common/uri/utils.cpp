@@ -8,6 +8,7 @@
 #include "common/text/ascii.h"
 #include "common/text/utf.h"
 #include "common/uri/errors.h"
+#include "common/uri/remove_password.h"
 
 namespace Common::UriUtils {
 namespace {
@@ -82,6 +83,12 @@ void AppendEscapedText(std::basic_string<Char>& output, StringView text, EscapeF
   }
 }
 
+// The bytes may be a query with a whole URI in it. They are cut at a NUL only after the password has gone.
+std::string QuoteInError(std::string_view bytes) {
+  const String quoted = RemovePassword(String(bytes.begin(), bytes.end()));
+  return {quoted.begin(), std::find(quoted.begin(), quoted.end(), u'\0')};
+}
+
 }  // namespace
 
 bool IsAllowedUnescaped(unsigned char byte, EscapeFlags flags) noexcept {
@@ -136,11 +143,10 @@ String UnescapeText(std::string_view bytes) {
 }
 
 String ToString(std::string_view bytes) {
-  const std::size_t nul = bytes.find('\0');
   String text;
-  if (nul != std::string_view::npos || !ConvertUtf8ToUtf16(text, bytes.data(), bytes.size())) {
+  if (bytes.find('\0') != std::string_view::npos || !ConvertUtf8ToUtf16(text, bytes.data(), bytes.size())) {
     throw MakeErrorWithProperty(Errors::UriInvalidEncoding, GetLocalizedText(MessageKey::UriInvalidEncoding),
-                                QUARRIN_HERE, "string", bytes.substr(0, nul));
+                                QUARRIN_HERE, "string", QuoteInError(bytes));
   }
   return text;
 }
