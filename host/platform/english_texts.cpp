@@ -138,6 +138,7 @@ constexpr Text Texts[] = {
     // File and SMB providers
     {NetworkDisplayName, u"Network"},
     {ErrorItemDisplayName, u"The item could not be read"},
+    {AsyncServiceMissing, u"The host has no service to run requests on."},
     {NoDriverForPath, u"No file-system driver accepts the path '{0}'."},
     {ParentTypeNotSupported, u"Items of this type have no children to list."},
     {ParentNotResolved, u"The parent of the item cannot be worked out from its path."},

@@ -46,12 +46,6 @@ auto AccessRecords(const ErrorLocation& caller, const Guid& profileId, Call call
   return CallHost(caller, Errors::RecordAccessFailed, MessageKey::ProfileRecordAccessFailed, call);
 }
 
-void ThrowIfFailed(const Common::Error& result) {
-  if (result.IsFailure()) {
-    throw result;
-  }
-}
-
 UserContext GetUserContext(const ErrorLocation& caller, ProfileView& view) {
   try {
     return view.GetUserContext(MakeCallerIdentity(caller));
@@ -98,7 +92,7 @@ ProfileRecord UserProfile::GetRecord(const ErrorLocation& caller, const String& 
       return id == WellKnownProfileId ? view_.GetSharedRecord(identity, name) : view_.GetRecord(identity, id, name);
     }
     ProfileRecord record;
-    ThrowIfFailed(vault_.ReadRecord(identity, {id, vaultId}, name, record));
+    Common::ThrowIfFailed(vault_.ReadRecord(identity, {id, vaultId}, name, record));
     return record;
   });
 }
@@ -112,7 +106,7 @@ ProfileRecord UserProfile::GetRecordByResource(const ErrorLocation& caller, cons
                                       : view_.GetRecordByResource(identity, id, resource);
     }
     ProfileRecord record;
-    ThrowIfFailed(vault_.ReadRecordByResource(identity, {id, vaultId}, resource, record));
+    Common::ThrowIfFailed(vault_.ReadRecordByResource(identity, {id, vaultId}, resource, record));
     return record;
   });
 }
@@ -122,7 +116,7 @@ void UserProfile::SetRecord(const ErrorLocation& caller, const String& name, con
   const Guid id = GetPersistentId();
   AccessRecords(caller, id, [&](const CallerIdentity& identity) {
     if (vaultId != NoId) {
-      ThrowIfFailed(vault_.WriteRecord(identity, {id, vaultId}, name, record));
+      Common::ThrowIfFailed(vault_.WriteRecord(identity, {id, vaultId}, name, record));
     } else if (id == WellKnownProfileId) {
       view_.SetSharedRecord(identity, name, record);
     } else {
@@ -139,7 +133,7 @@ TemporaryRecord UserProfile::GetTemporaryRecord(const ErrorLocation& caller, con
       return view_.GetTemporaryRecord(identity, id, name);
     }
     TemporaryRecord record;
-    ThrowIfFailed(vault_.ReadTemporaryRecord(identity, {id, vaultId}, name, record));
+    Common::ThrowIfFailed(vault_.ReadTemporaryRecord(identity, {id, vaultId}, name, record));
     return record;
   });
 }
@@ -151,7 +145,7 @@ void UserProfile::SetTemporaryRecord(const ErrorLocation& caller, const String& 
     if (vaultId == NoId) {
       view_.SetTemporaryRecord(identity, id, name, record);
     } else {
-      ThrowIfFailed(vault_.WriteTemporaryRecord(identity, {id, vaultId}, name, record));
+      Common::ThrowIfFailed(vault_.WriteTemporaryRecord(identity, {id, vaultId}, name, record));
     }
   });
 }

@@ -87,4 +87,10 @@ class [[nodiscard]] Error {
 
 extern const Error Success;
 
+inline void ThrowIfFailed(const Error& result) {
+  if (result.IsFailure()) {
+    throw result;
+  }
+}
+
 }  // namespace Common

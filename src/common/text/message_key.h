@@ -129,6 +129,7 @@ enum class MessageKey : std::uint32_t {
   // File and SMB providers
   NetworkDisplayName,
   ErrorItemDisplayName,
+  AsyncServiceMissing,
   NoDriverForPath,
   ParentTypeNotSupported,
   ParentNotResolved,

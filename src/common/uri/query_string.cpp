@@ -33,6 +33,18 @@ void ParseQueryString(StringView text, QueryMap& pairs, std::uint32_t flags) {
   }
 }
 
+std::optional<String> FindQueryValue(StringView text, StringView key) {
+  text = text.substr(0, text.find(u'\0'));
+  while (!text.empty() && !key.empty()) {
+    const bool found = TakeUntil(text, u'=') == key;
+    const StringView value = TakeUntil(text, u'&');
+    if (found) {
+      return UriUtils::UnescapeText(value);
+    }
+  }
+  return std::nullopt;
+}
+
 String BuildQueryString(const QueryMap& pairs) {
   String text;
   for (const auto& [key, value] : pairs) {

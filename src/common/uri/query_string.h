@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 
 #include "common/text/string.h"
 
@@ -17,6 +18,9 @@ inline constexpr std::uint32_t LowerCaseQueryKeys = 0x1;
 // Replaces the contents of `pairs`. A key ends only at "=", not at "&"; an empty key is dropped, and the first value of
 // a key wins. Throws what UriUtils::UnescapeText() throws, and then leaves the pairs before the bad value.
 void ParseQueryString(StringView text, QueryMap& pairs, std::uint32_t flags = 0);
+
+// What ParseQueryString() would give for `key`, without decoding or checking the other values.
+[[nodiscard]] std::optional<String> FindQueryValue(StringView text, StringView key);
 
 [[nodiscard]] String BuildQueryString(const QueryMap& pairs);
 
