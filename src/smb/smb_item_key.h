@@ -1,0 +1,25 @@
+#pragma once
+
+#include "common/text/string.h"
+#include "items/item_key.h"
+
+// The local id of an SMB item is the query string PATH=<path>&WORKGROUP=<name>. The path is the name of the driver's
+// entry: an "smb:" URI, or SmbRootPath with one as its query. An id without these keys stands for both values.
+namespace QelFileItemProvider {
+
+inline constexpr Common::StringView SmbRootPath = u"vvfs:/smb";
+
+// The key of the network, which is the virtual root.
+Vorel::Zat::ItemKey MakeVirtualRootKey();
+
+Common::String MakeSmbKeyId(Common::StringView path, Common::StringView workgroup);
+
+// These throw when the value is not properly escaped.
+Common::String GetSmbKeyValue(const Common::String& localId, Common::StringView key);
+Common::String GetSmbKeyPath(const Common::String& localId);
+Common::String GetSmbKeyWorkgroup(const Common::String& localId);
+
+// W for the path of a workgroup, smb:/#W; empty for any other text.
+Common::String SmbWorkgroupName(const Common::String& path);
+
+}  // namespace QelFileItemProvider

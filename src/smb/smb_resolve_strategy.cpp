@@ -1,0 +1,135 @@
+#include "smb/smb_resolve_strategy.h"
+
+#include <utility>
+
+#include "common/diagnostics/safe_assert.h"
+#include "file_provider/resolve_strategy_base.h"
+#include "por/access/const_data_accessor.h"
+#include "por/model/basic_operations.h"
+#include "smb/dml_instance_attributes.h"
+#include "smb/resolve_without_credentials.h"
+#include "smb/smb_item_key.h"
+#include "smb/smb_item_types.h"
+
+namespace QelFileItemProvider {
+namespace {
+
+namespace Names = SmbItemTypeNames;
+
+std::string_view SmbItemTypeOfKind(EntryKind kind) {
+  switch (kind) {
+    case EntryKind::File:
+      return Names::File;
+    case EntryKind::Directory:
+    case EntryKind::SpecialDirectory:
+      return Names::Dir;
+    case EntryKind::Workgroup:
+      return Names::Workgroup;
+    case EntryKind::Host:
+      return Names::Host;
+    case EntryKind::Share:
+      return Names::Share;
+    case EntryKind::Network:
+      return Names::Network;
+    default:
+      QUARRIN_ASSERT(!"Unsupported type of the browsable item");
+      return Names::File;
+  }
+}
+
+// The name of the workgroup entry at or above `entry`; empty when there is none.
+Common::String SmbFindWorkgroupPath(std::shared_ptr<Entry> entry) {
+  for (; entry != nullptr; entry = Ask(*entry, &Entry::GetParent)) {
+    if (Ask(*entry, &Entry::GetKind) == EntryKind::Workgroup) {
+      return Ask(*entry, &Entry::GetName);
+    }
+  }
+  return {};
+}
+
+class SmbResolveStrategy final : public ResolveStrategyBase {
+ public:
+  SmbResolveStrategy(std::vector<Zat::ItemKey> rootKeys, std::shared_ptr<const Qel::ItemAttributeBuilder> builder,
+                     const Runtime::ServiceHolder& services)
+      : ResolveStrategyBase(std::move(rootKeys), Common::String(SmbRootPath), std::move(builder)),
+        itemTypes_(MakeSmbItemTypes(Por::RequireUnitFactory(services.GetUnitFactory()))),
+        dataStore_(Dml::MakeSynchronousDataStore(services)) {}
+
+  void EnumerateItemTypes(Zat::ItemTypeConsumer& consumer) const override {
+    for (const auto& type : itemTypes_) {
+      consumer.Consume(type);
+    }
+  }
+
+  Common::String GetLocalId(const Entry& entry, const Zat::ItemKey& parent) const override {
+    const Common::String path = Ask(entry, &Entry::GetName);
+    return MakeSmbKeyId(path, IsRootKey(parent) ? SmbWorkgroupName(path) : GetSmbKeyWorkgroup(parent.localId));
+  }
+
+  std::string GetItemType(const Entry& entry) const override {
+    return std::string(SmbItemTypeOfKind(Ask(entry, &Entry::GetKind)));
+  }
+
+  Zat::ItemKey GetParentItemKey(const std::shared_ptr<Entry>& entry) const override {
+    const std::shared_ptr<Entry> parent = Ask(*entry, &Entry::GetParent);
+    if (parent == nullptr) {
+      return GetDefaultRootKey();
+    }
+    const Common::String path = Ask(*parent, &Entry::GetName);
+    const Common::String workgroupPath = SmbFindWorkgroupPath(parent);
+    const Common::String workgroup = workgroupPath.empty() ? u"" : SmbWorkgroupName(workgroupPath);
+    // Outside a workgroup the name is the id, which makes the key of the network that of the virtual root.
+    return {workgroup.empty() ? path : MakeSmbKeyId(path, workgroup), GetItemType(*parent)};
+  }
+
+  std::unique_ptr<Qel::ItemIterator> CreateResolveIterator(std::shared_ptr<VfsBrowser> browser,
+                                                           Por::Construction::UnitFactory& factory,
+                                                           const Common::String& localId, const Zat::ItemKey& key,
+                                                           const Zat::RequestOptions& options) const override {
+    const Common::String path = PathFromLocalId(localId);
+    if (Por::ConstDataAccessor(options.get())[ResolveWithoutCredentialsOption].IsValid()) {
+      return std::make_unique<ResolveSmbChildIteratorWithoutCredentials>(
+          std::move(browser), factory, shared_from_this(), path, key, GetSmbKeyWorkgroup(localId));
+    }
+    return ResolveStrategyBase::CreateResolveIterator(std::move(browser), factory, path, key, options);
+  }
+
+  bool TakesTypeFromEntry(std::string_view type) const override { return type == Names::HumanPath; }
+
+ private:
+  bool IsSupportedParentType(std::string_view type) const override {
+    return type == Names::Workgroup || type == Names::Host || type == Names::Share || type == Names::Dir;
+  }
+
+  void AddProtocolAttributes(const Zat::ItemKey& key, const Zat::ItemKey& /*relatedKey*/,
+                             Por::Construction::Unit& attributes,
+                             Por::Construction::UnitFactory& /*factory*/) const override {
+    if (key.itemType == Names::Share) {
+      AddShareInstanceAttributes(dataStore_, PathFromLocalId(key.localId), attributes);
+    }
+  }
+
+  Common::String PathFromLocalId(const Common::String& localId) const override { return GetSmbKeyPath(localId); }
+
+  const std::vector<std::shared_ptr<const Zat::ItemType>> itemTypes_;
+  const Dml::SynchronousDataStore dataStore_;
+};
+
+class SmbResolveStrategyFactory final : public ResolveStrategyFactory {
+ public:
+  std::shared_ptr<ResolveStrategy> Create(const std::vector<Zat::ItemKey>& rootKeys,
+                                          const std::shared_ptr<const Qel::ItemAttributeBuilder>& builder,
+                                          const Runtime::ServiceHolder& services) const override {
+    std::vector<Zat::ItemKey> allRootKeys = rootKeys;
+    allRootKeys.push_back(MakeVirtualRootKey());
+    return std::make_shared<SmbResolveStrategy>(std::move(allRootKeys), builder, services);
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<ResolveStrategyFactory> MakeSmbResolveStrategyFactory() {
+  return std::make_unique<SmbResolveStrategyFactory>();
+}
+
+}  // namespace QelFileItemProvider
