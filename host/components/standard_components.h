@@ -4,9 +4,11 @@
 #include "host/components/agent_core.h"
 #include "host/components/component_provider.h"
 #include "host/components/credentials_resolver.h"
+#include "host/components/driver_accessor.h"
 #include "host/components/message_processor.h"
 #include "host/components/post_office.h"
 #include "host/components/profile_store.h"
+#include "host/components/root_key_provider.h"
 
 namespace Host {
 
@@ -17,6 +19,8 @@ struct StandardComponents {
   PostOffice postOffice;
   Dml::ObjectRegistry objectRegistry;
   MessageProcessor messageProcessor;
+  RootKeyProvider rootKey;
+  DriverAccessor drivers;
   CredentialsResolver resolver;
   ProfileStore profiles;
   AgentCore agentCore;
