@@ -1,0 +1,31 @@
+#include "smb/smb_item_key.h"
+
+#include <gtest/gtest.h>
+
+namespace QelFileItemProvider {
+namespace {
+
+TEST(SmbItemKey, CarriesAnyPathAndWorkgroup) {
+  const Common::String id = MakeSmbKeyId(u"smb:/a&b=c%/é", u"");
+  EXPECT_EQ(id, u"PATH=smb%3a%2fa%26b%3dc%25%2f%c3%a9&WORKGROUP=");
+  EXPECT_EQ(GetSmbKeyPath(id), u"smb:/a&b=c%/é");
+  EXPECT_EQ(GetSmbKeyWorkgroup(id), u"");
+}
+
+TEST(SmbItemKey, AnIdWithoutTheKeyIsItsOwnValue) {
+  for (const Common::String id : {u"vvfs:/smb", u"path=x&workgroup=y", u""}) {
+    EXPECT_EQ(GetSmbKeyPath(id), id);
+    EXPECT_EQ(GetSmbKeyWorkgroup(id), id);
+  }
+}
+
+TEST(SmbItemKey, OnlyAWorkgroupsOwnPathNamesIt) {
+  EXPECT_EQ(SmbWorkgroupName(u"smb:/#W"), u"W");
+  EXPECT_EQ(SmbWorkgroupName(u"vvfs:/smb?smb:/%23W"), u"W");
+  for (const char16_t* path : {u"", u"vvfs:/smb", u"smb:/#", u"smb://host/share", u"vvfs:/ftp?smb:/%23W", u"x y://%"}) {
+    EXPECT_EQ(SmbWorkgroupName(path), u"");
+  }
+}
+
+}  // namespace
+}  // namespace QelFileItemProvider
