@@ -16,7 +16,7 @@ void DelegatingActionHandler::Completed(const Common::Error& result) {
         SafeOperationDescription::DescribeCaughtError(JobControl::FinishExceptionDescription()).WithCause(result);
   }
 
-  QUARRIN_ASSERT(handler_ && "Invalid Delegating Action Handler state.");
+  QUARRIN_ASSERT_AS(handler_ != nullptr, R"(Handler && "Invalid Delegating Action Handler state.")");
   if (handler_ != nullptr) {
     handler_->Completed(transformed);
   }

@@ -86,7 +86,8 @@ class GatewayLogic::CaptureRequest final : public BaseJob {
       : lock_(lock), wrapper_(handler), flag_(std::make_unique<FlagLogic>(std::move(logic), insideProcessing_)) {}
 
   ~CaptureRequest() override {
-    QUARRIN_ASSERT((acquired_ || cancelled_) && "Premature async gateway job destruction.");
+    QUARRIN_ASSERT_AS(acquired_ || cancelled_,
+                      R"((Acquired || Cancelled) && "Premature async gateway job destruction.")");
   }
 
   Description Describe() const override {
@@ -104,7 +105,7 @@ class GatewayLogic::CaptureRequest final : public BaseJob {
   // The claim has been counted already.
   void Grant(bool insideProcessing) {
     const bool acquired = acquired_.exchange(true);
-    QUARRIN_ASSERT(!acquired && "Gateway logic broken.");
+    QUARRIN_ASSERT_AS(!acquired, R"(!Acquired && "Gateway logic broken.")");
 
     *insideProcessing_ = insideProcessing;
     flag_->Hold();
@@ -150,7 +151,7 @@ std::unique_ptr<Gateway::Flag> GatewayLogic::TakeExclusiveClaim() {
 }
 
 std::shared_ptr<Job> GatewayLogic::AcquireShared(std::unique_ptr<Gateway::Flag>& lock, ActionHandler& handler) {
-  QUARRIN_ASSERT(!lock && "Gateway flag is already acquired.");
+  QUARRIN_ASSERT_AS(!lock, R"(!Lock.get() && "Gateway flag is already acquired.")");
 
   // The queue's node comes first, so that a request which exists can always be queued.
   Queue entry(1);
@@ -192,8 +193,8 @@ void GatewayLogic::AddSharedClaim() {
 
 void GatewayLogic::ReturnClaim() {
   const std::lock_guard guard(mutex_);
-  QUARRIN_ASSERT(state_ != STATE_OPEN);
-  QUARRIN_ASSERT(state_ == STATE_EXCLUSIVE || sharedCount_ > 0);
+  QUARRIN_ASSERT_AS(state_ != STATE_OPEN, "State != STATE_OPEN");
+  QUARRIN_ASSERT_AS(state_ == STATE_EXCLUSIVE || sharedCount_ > 0, "State == STATE_EXCLUSIVE || SharedCount > 0");
   if (sharedCount_ > 0) {
     --sharedCount_;
   }

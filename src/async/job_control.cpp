@@ -106,7 +106,7 @@ bool JobControl::PreventiveCancel() {
     return false;
   }
   if (!TryTransition(STATE_CANCEL_SCHEDULED_WAIT_ALL, STATE_FINISHING)) {
-    QUARRIN_ASSERT_FAILED("State logic broken. Second Perform() called.");
+    QUARRIN_ASSERT(!"State logic broken. Second Perform() called.");
   }
   FinishRun(MakeCancelledError(QUARRIN_HERE));
   return true;
@@ -144,10 +144,10 @@ void JobControl::PerformFailed(const Common::Error& error) {
       case STATE_CANCELLED_WAIT_COMPLETION:
       case STATE_CANCELLING:
       case STATE_CANCELLING_COMPLETED:
-        QUARRIN_ASSERT_FAILED("State logic broken. Second Perform() called.");
+        QUARRIN_ASSERT(!"State logic broken. Second Perform() called.");
         return;
       case STATE_CANCELLING_PERFORMED:
-        QUARRIN_ASSERT_FAILED("State logic broken. Second Perform() called?");
+        QUARRIN_ASSERT(!"State logic broken. Second Perform() called?");
         return;
       case STATE_FINISHING:
         std::this_thread::yield();
@@ -197,7 +197,7 @@ void JobControl::PerformSucceeded(Job* job) {
       case STATE_CANCELLED_WAIT_COMPLETION:
       case STATE_CANCELLING:
       case STATE_CANCELLING_COMPLETED:
-        QUARRIN_ASSERT_FAILED("State logic broken. Second Perform() called.");
+        QUARRIN_ASSERT(!"State logic broken. Second Perform() called.");
         return;
       case STATE_FINISHING:
         std::this_thread::yield();
@@ -213,9 +213,9 @@ void JobControl::Completed(const Common::Error& result) {
   }
   if (resultClaimed_.exchange(true)) {
     if (state_ == STATE_CANCELLING_COMPLETED) {
-      QUARRIN_ASSERT_FAILED("State logic broken. Second Completed() called?");
+      QUARRIN_ASSERT(!"State logic broken. Second Completed() called?");
     } else {
-      QUARRIN_ASSERT_FAILED("State logic broken. Second Completed() called.");
+      QUARRIN_ASSERT(!"State logic broken. Second Completed() called.");
     }
     return;
   }
@@ -258,7 +258,7 @@ void JobControl::Completed(const Common::Error& result) {
       case STATE_CANCELLING_PERFORMED_COMPLETED:
       case STATE_CANCELLING_COMPLETED:
       case STATE_FINISHING:
-        QUARRIN_ASSERT_FAILED("State logic broken. Second Completed() called.");
+        QUARRIN_ASSERT(!"State logic broken. Second Completed() called.");
         return;
     }
   }
@@ -338,7 +338,8 @@ void JobControl::FinishRun(Common::Error result) {
   result_ = GetPendingJobEmptyError();
   resultClaimed_ = false;
   if (!TryTransition(STATE_FINISHING, STATE_BEGIN)) {
-    QUARRIN_ASSERT(state_ == STATE_CANCEL_SCHEDULED_WAIT_ALL && "State logic broken.");
+    QUARRIN_ASSERT_AS(state_ == STATE_CANCEL_SCHEDULED_WAIT_ALL,
+                      R"(State() == STATE_CANCEL_SCHEDULED_WAIT_ALL && "State logic broken.")");
   }
 
   if (handler != nullptr) {

@@ -26,7 +26,7 @@ class ObjectMethodHandler final : public StepHandler {
   Common::Error HandleResult(const Common::Error& result) override {
     if (object_ == nullptr) {
       QUARRIN_ASSERT(result != Common::Success && "Logic broken");
-      QUARRIN_ASSERT_FAILED("Don't think about rollback in the middle of action. Initialize it from the begining.");
+      QUARRIN_ASSERT(!"Don't think about rollback in the middle of action. Initialize it from the begining.");
       return result;
     }
     if (const auto* method = std::get_if<PlainMethod>(&method_)) {

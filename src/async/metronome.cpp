@@ -8,7 +8,7 @@ namespace Async {
 bool MetronomeListener::Start(Metronome& metronome) {
   State state = StateIdle;
   if (!state_.compare_exchange_strong(state, StateWorking)) {
-    QUARRIN_ASSERT_FAILED("Metronome logic broken.");
+    QUARRIN_ASSERT(!"Metronome logic broken.");
     return false;
   }
   ActionRefAdaptor waitBeat([&](ActionHandler& handler) { return metronome.WaitBeat(handler); });
@@ -23,7 +23,7 @@ void MetronomeListener::Stop() {
   } else if (state == StateIdle || state == StateDone) {
     return;
   }
-  QUARRIN_ASSERT(state == StateWorking);
+  QUARRIN_ASSERT_AS(state == StateWorking, "State == StateWorking");
   stopped_.Wait();
 }
 

@@ -73,7 +73,7 @@ ScopedSynchronizationCallback::~ScopedSynchronizationCallback() {
 }
 
 void ScopedSynchronizationCallback::SetNext(SynchronizationCallback* next) {
-  QUARRIN_ASSERT(next_ == nullptr);
+  QUARRIN_ASSERT_AS(next_ == nullptr, "Next == 0");
   next_ = next;
 }
 

@@ -161,7 +161,7 @@ TEST(JobControl, KeepsTheFirstOfTwoCompletions) {
   ActionRefAdaptor action([&](ActionHandler&) { return Play(control, "fs"), nullptr; });
   control.SafeRun(action, handler, nullptr);
   EXPECT_EQ(CodesOf(handler.Result()), Codes{7});
-  EXPECT_THAT(assertions.Conditions(), ElementsAre("State logic broken. Second Completed() called."));
+  EXPECT_THAT(assertions.Conditions(), ElementsAre(R"(!"State logic broken. Second Completed() called.")"));
 }
 
 TEST(JobControl, TheHandlerMayRunItAgainAndDestroyIt) {

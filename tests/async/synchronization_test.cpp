@@ -121,7 +121,7 @@ TEST_F(Listening, AStopCancelsTheWaitForGood) {
   Stop();
   EXPECT_EQ(waits->CancelCount(), 1);
   EXPECT_FALSE(Start(*this));
-  EXPECT_THAT(assertions.Conditions(), ElementsAre("Metronome logic broken."));
+  EXPECT_THAT(assertions.Conditions(), ElementsAre(R"(!"Metronome logic broken.")"));
 }
 
 TEST_F(Listening, ABeatThatThrowsStillEndsTheRun) {

@@ -5,7 +5,10 @@
 // Checks a condition in every build. A failure is reported in the ways that the environment
 // variable VENDREL_SAFE_ASSERT selects, and by default the program then goes on: the code after
 // a check must cope with its failure.
-#define QUARRIN_ASSERT(...) ((__VA_ARGS__) ? static_cast<void>(0) : QUARRIN_ASSERT_FAILED(#__VA_ARGS__))
+#define QUARRIN_ASSERT(...) QUARRIN_ASSERT_AS((__VA_ARGS__), #__VA_ARGS__)
+
+// The same, reported as `text`: for checks whose wording in the logs must not follow the names in the code.
+#define QUARRIN_ASSERT_AS(condition, text) ((condition) ? static_cast<void>(0) : QUARRIN_ASSERT_FAILED(text))
 
 // Reports a check that is known to have failed; `text` stands in the place of the condition.
 #define QUARRIN_ASSERT_FAILED(text) static_cast<void>(::Common::SafeAssertFailed(text, __FILE__, __LINE__))

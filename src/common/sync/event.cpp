@@ -18,7 +18,8 @@ Event::Event(bool manualReset, bool signalled) noexcept : manualReset_(manualRes
 
 Event::~Event() {
   const std::lock_guard lock(mutex_);
-  QUARRIN_ASSERT(waiters_ == nullptr && "Destroying Event which is being Wait()'ed for");
+  QUARRIN_ASSERT_AS(waiters_ == nullptr,
+                    R"(EVENT_DATA.Waiters->empty() || !"Destroying Event which is being Wait()'ed for")");
 }
 
 void Event::Set() noexcept {

@@ -13,7 +13,7 @@ namespace Common::Detail {
 class GuidScanner {
  public:
   constexpr explicit GuidScanner(const char* text) noexcept : next_(text), failed_(text == nullptr) {
-    QUARRIN_ASSERT(text != nullptr);
+    QUARRIN_ASSERT_AS(text != nullptr, "t");
   }
 
   [[nodiscard]] constexpr bool Failed() const noexcept { return failed_; }

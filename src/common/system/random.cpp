@@ -42,7 +42,7 @@ void RandomDevice::Fill(std::span<std::byte> buffer) const noexcept {
 
 std::span<std::byte> RandomDevice::Read(std::span<std::byte> buffer) const noexcept {
   if (descriptor_ < 0) {
-    QUARRIN_ASSERT_FAILED("!\"Can't open random device\"");
+    QUARRIN_ASSERT(!"Can't open random device");
     return buffer;
   }
   while (!buffer.empty()) {
@@ -50,7 +50,7 @@ std::span<std::byte> RandomDevice::Read(std::span<std::byte> buffer) const noexc
     if (count > 0) {
       buffer = buffer.subspan(static_cast<std::size_t>(count));
     } else if (count == 0 || errno != EINTR) {
-      QUARRIN_ASSERT_FAILED("!\"Can't read from random device\"");
+      QUARRIN_ASSERT(!"Can't read from random device");
       break;
     }
   }

@@ -73,7 +73,7 @@ std::unique_ptr<icu::Calendar> CreateCalendar(const DateTime& value) {
   static const icu::Locale locale = ChooseCalendarLocale();
   UErrorCode status = U_ZERO_ERROR;
   auto calendar = std::make_unique<icu::GregorianCalendar>(locale, status);
-  QUARRIN_ASSERT(U_SUCCESS(status));
+  QUARRIN_ASSERT_AS(U_SUCCESS(status), "U_SUCCESS(dErr)");
   // ICU's operator new returns null when memory has run out.
   if (calendar == nullptr || U_FAILURE(status)) {
     return nullptr;
