@@ -1,5 +1,6 @@
 #include "async/guarded_call.h"
 
+#include "async/job_control.h"
 #include "common/diagnostics/trace.h"
 
 namespace Async {
@@ -13,6 +14,15 @@ void TraceFailure(int level, const Common::Error& result) {
   } catch (...) {
     RethrowThreadCancellation();
   }
+}
+
+void TraceCaughtException() {
+  TraceFailure(Common::TraceLevels::Error,
+               SafeOperationDescription::DescribeCaughtError(JobControl::FinishExceptionDescription()));
+}
+
+void SafeFinishRun(ActionHandler& handler, const Common::Error& result) {
+  CallAndTraceExceptions([&] { handler.Completed(result); });
 }
 
 }  // namespace Async

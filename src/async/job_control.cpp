@@ -7,7 +7,6 @@
 
 #include "async/error.h"
 #include "async/errors.h"
-#include "async/guarded_call.h"
 #include "common/diagnostics/safe_assert.h"
 #include "common/diagnostics/trace.h"
 #include "common/error/make_error.h"
@@ -365,15 +364,6 @@ Common::Error JobControl::ExceptionDescription::DescribeUnknownException() const
   return Common::MakeErrorWithTraceLevel(Errors::OperationThrewUnknownException,
                                          MessageKey::OperationUnknownExceptionPattern, QUARRIN_HERE,
                                          Common::GetLocalizedText(operationName_));
-}
-
-void TraceCaughtException() {
-  TraceFailure(Common::TraceLevels::Error,
-               SafeOperationDescription::DescribeCaughtError(JobControl::FinishExceptionDescription()));
-}
-
-void SafeFinishRun(ActionHandler& handler, const Common::Error& result) {
-  CallAndTraceExceptions([&] { handler.Completed(result); });
 }
 
 }  // namespace Async

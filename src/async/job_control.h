@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "async/action.h"
+#include "async/guarded_call.h"
 #include "async/operation_description.h"
 #include "common/text/message_key.h"
 
@@ -89,21 +90,5 @@ class JobControl::FinishExceptionDescription final : public ExceptionDescription
  public:
   FinishExceptionDescription() : ExceptionDescription(Common::MessageKey::FinishOperationName) {}
 };
-
-// Traces the exception that is being handled, so it belongs inside a catch block.
-void TraceCaughtException();
-
-// For the calls with which a run is wound up, whose failure nobody could be told of.
-template <typename Function>
-void CallAndTraceExceptions(Function function) {
-  try {
-    function();
-  } catch (...) {
-    TraceCaughtException();
-  }
-}
-
-// Completes `handler` and traces what it throws.
-void SafeFinishRun(ActionHandler& handler, const Common::Error& result);
 
 }  // namespace Async

@@ -15,7 +15,7 @@ class ErrorContextApplier {
 };
 
 // An action whose body runs to its end inside Perform(). A failure that the body returns goes through ApplyContext();
-// an exception becomes Errors::SynchronousActionFailed.
+// an exception becomes Errors::SynchronousActionFailed. What the handler throws is traced.
 class SynchronousAction : public Action, public ErrorContextApplier {
  public:
   std::shared_ptr<Job> Perform(ActionHandler& handler) override;

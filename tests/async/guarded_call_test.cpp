@@ -8,6 +8,7 @@
 
 #include "async/synchronous_action.h"
 #include "tests/async/throwers.h"
+#include "tests/support/trace_recorder.h"
 
 namespace Async {
 namespace {
@@ -59,6 +60,14 @@ TEST(SynchronousAction, ReportsExceptionsOfItsBody) {
     EXPECT_EQ(CodesOf(handler.Result()), expected[i]);
     EXPECT_STREQ(handler.Result().GetLocation().function, "Perform");
   }
+}
+
+TEST(SynchronousAction, TracesWhatItsHandlerThrows) {
+  const TraceRecorder trace;
+  RecordingHandler handler([](const Common::Error&) { throw Failure(7); });
+  EXPECT_EQ(MakeSynchronousAction([] { return Common::Success; })->Perform(handler), nullptr);
+  ASSERT_EQ(trace.Records().size(), 1U);
+  EXPECT_EQ(CodesOf(trace.Records()[0].error), (Codes{0xF90006, 7}));
 }
 
 TEST(SynchronousAction, AppliesItsContextToFailuresOnly) {
