@@ -1,6 +1,6 @@
 #include "async/synchronization_callback.h"
 
-#include "async/job_control.h"
+#include "async/guarded_call.h"
 #include "async/service.h"
 #include "common/diagnostics/safe_assert.h"
 
@@ -64,12 +64,18 @@ void RequestSynchronization(void* context) {
   GetSynchronizationCallbackStorage().RequestSynchronization(context);
 }
 
-ScopedSynchronizationCallback::ScopedSynchronizationCallback() : storage_(GetSynchronizationCallbackStorage()) {
-  storage_.Push(*this);
+ScopedSynchronizationCallback::ScopedSynchronizationCallback() {
+  CallAndTraceExceptions([this] {
+    SynchronizationCallbackStorage& storage = GetSynchronizationCallbackStorage();
+    storage.Push(*this);
+    storage_ = &storage;
+  });
 }
 
 ScopedSynchronizationCallback::~ScopedSynchronizationCallback() {
-  CallAndTraceExceptions([this] { storage_.Pop(); });
+  if (storage_ != nullptr) {
+    CallAndTraceExceptions([this] { storage_->Pop(); });
+  }
 }
 
 void ScopedSynchronizationCallback::SetNext(SynchronizationCallback* next) {

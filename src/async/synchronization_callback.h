@@ -67,6 +67,9 @@ SynchronizationCallbackStorage& GetSynchronizationCallbackStorage();
 void RequestSynchronization(void* context);
 
 // A member of its thread's chain for as long as it exists. It belongs on the stack.
+//
+// If the host fails to link it, that is traced and the callback is never asked: these scopes open in the middle of
+// runs, which an exception would leave hanging.
 class ScopedSynchronizationCallback : public SynchronizationCallback {
  public:
   ~ScopedSynchronizationCallback() override;
@@ -79,7 +82,7 @@ class ScopedSynchronizationCallback : public SynchronizationCallback {
 
  private:
   SynchronizationCallback* next_ = nullptr;
-  SynchronizationCallbackStorage& storage_;  // Kept, as the service may come or go meanwhile.
+  SynchronizationCallbackStorage* storage_ = nullptr;  // The one that was joined: the service may come or go.
 };
 
 }  // namespace Async

@@ -219,6 +219,16 @@ TEST_F(TailRecursion, WithoutAServiceTheNextIterationRunsBeforeTheThreadBlocks) 
   EXPECT_EQ(loop->iterations, 2U);
 }
 
+TEST_F(TailRecursion, GoesOnWhenTheHostHasNoChainToOffer) {
+  struct FailingService final : ManualService {
+    SynchronizationCallbackStorage* GetSynchronizationCallbackStorage() override { throw Failure(7); }
+  };
+  const FailingService service;
+  loop->script = {[&] { loop->Continue(); }, [] {}};
+  loop->Process();
+  EXPECT_EQ(loop->iterations, 2U);
+}
+
 TEST_F(TailRecursion, TheMetronomeHandsOverWhatASlowIterationHoldsUp) {
   RecordingHandler second;
   loop->script = {[&] {

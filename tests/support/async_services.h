@@ -38,7 +38,7 @@ class ScopedDrain {
 };
 
 // The host's service while it exists. Work runs and the metronome beats only when the test says so, on its thread.
-class ManualService final : public Async::Service, private Async::MetronomeSource, private Async::Metronome {
+class ManualService : public Async::Service, private Async::MetronomeSource, private Async::Metronome {
  public:
   // Fails the test if work is left.
   ~ManualService() override;
