@@ -50,6 +50,7 @@ constexpr Text Texts[] = {
     {BaseJobDescription, u"The operation could not be completed."},
     {IdleJobDescription, u"Waiting for a cancellation."},
     {CyclicJobDescription, u"The repeated operation could not be continued."},
+    {GatewayExclusiveRequestDescription, u"Waiting for exclusive access."},
     {GatewaySharedRequestDescription, u"Waiting for shared access."},
     {PendingJobEmpty, u"The operation has no result yet."},
     {JobCancelled, u"The operation was cancelled."},

@@ -1,53 +1,19 @@
 #include "async/gateway.h"
 
+#include <algorithm>
 #include <atomic>
-#include <cstdint>
-#include <list>
 #include <mutex>
 #include <utility>
 
 #include "async/base_job.h"
 #include "async/error.h"
 #include "async/synchronization_fork.h"
-#include "async/tail_recursion_controller.h"
 #include "async/thread_environment.h"
 #include "common/diagnostics/safe_assert.h"
-#include "common/sync/mutex.h"
 #include "common/text/localized_text.h"
 
 namespace Async {
 namespace Detail {
-
-// Only the creator ever holds the exclusive claim, so every request is for a shared one.
-class GatewayLogic final : public TailRecursionController, public std::enable_shared_from_this<GatewayLogic> {
- public:
-  std::unique_ptr<Gateway::Flag> TakeExclusiveClaim();
-  std::shared_ptr<Job> AcquireShared(std::unique_ptr<Gateway::Flag>& lock, ActionHandler& handler);
-
- private:
-  class FlagLogic;
-  class CaptureRequest;
-  class DetachSatisfyProcess;
-
-  using Queue = std::list<std::shared_ptr<CaptureRequest>>;
-
-  enum State { STATE_OPEN, STATE_EXCLUSIVE, STATE_SHARED };
-
-  std::shared_ptr<void> KeepAlive() override { return shared_from_this(); }
-  void Iterate() override { ProcessQueue(); }
-
-  bool IsFrontGrantable();
-  std::shared_ptr<CaptureRequest> TakeGrantable();
-  void AddSharedClaim();
-  void ReturnClaim();
-  void GrantPending();
-  void ProcessQueue();
-
-  Common::Mutex mutex_;  // Guards the members below.
-  Queue queue_;
-  State state_ = STATE_EXCLUSIVE;
-  std::int64_t sharedCount_ = 0;
-};
 
 class GatewayLogic::FlagLogic final : public Gateway::Flag {
  public:
@@ -82,16 +48,24 @@ class GatewayLogic::FlagLogic final : public Gateway::Flag {
 // Brings along all that its grant needs, so that a grant cannot fail.
 class GatewayLogic::CaptureRequest final : public BaseJob {
  public:
-  CaptureRequest(std::shared_ptr<GatewayLogic> logic, std::unique_ptr<Gateway::Flag>& lock, ActionHandler& handler)
-      : lock_(lock), wrapper_(handler), flag_(std::make_unique<FlagLogic>(std::move(logic), insideProcessing_)) {}
+  CaptureRequest(std::shared_ptr<GatewayLogic> logic, Mode mode, std::unique_ptr<Gateway::Flag>& lock,
+                 ActionHandler& handler)
+      : mode_(mode),
+        lock_(lock),
+        wrapper_(handler),
+        flag_(std::make_unique<FlagLogic>(std::move(logic), insideProcessing_)) {}
 
   ~CaptureRequest() override {
     QUARRIN_ASSERT_AS(acquired_ || cancelled_,
                       R"((Acquired || Cancelled) && "Premature async gateway job destruction.")");
   }
 
+  Mode GetMode() const { return mode_; }
+
   Description Describe() const override {
-    return {QUARRIN_HERE, Common::Format(Common::MessageKey::GatewaySharedRequestDescription)};
+    using Common::MessageKey;
+    return {QUARRIN_HERE, Common::Format(mode_ == Mode::Exclusive ? MessageKey::GatewayExclusiveRequestDescription
+                                                                  : MessageKey::GatewaySharedRequestDescription)};
   }
 
   // The request keeps its place in the queue, and gives its claim back as soon as it is granted.
@@ -119,6 +93,7 @@ class GatewayLogic::CaptureRequest final : public BaseJob {
   }
 
  private:
+  const Mode mode_;
   std::unique_ptr<Gateway::Flag>& lock_;
   EnvironmentPreservingHandler wrapper_;
   std::atomic<ActionHandler*> handler_ = &wrapper_;  // Taken by whoever completes it.
@@ -150,28 +125,47 @@ std::unique_ptr<Gateway::Flag> GatewayLogic::TakeExclusiveClaim() {
   return flag;
 }
 
-std::shared_ptr<Job> GatewayLogic::AcquireShared(std::unique_ptr<Gateway::Flag>& lock, ActionHandler& handler) {
+std::shared_ptr<Job> GatewayLogic::Acquire(Mode mode, std::unique_ptr<Gateway::Flag>& lock, ActionHandler& handler) {
   QUARRIN_ASSERT_AS(!lock, R"(!Lock.get() && "Gateway flag is already acquired.")");
 
   // The queue's node comes first, so that a request which exists can always be queued.
   Queue entry(1);
-  const auto request = std::make_shared<CaptureRequest>(shared_from_this(), lock, handler);
+  const auto request = std::make_shared<CaptureRequest>(shared_from_this(), mode, lock, handler);
   entry.front() = request;
   {
     const std::lock_guard guard(mutex_);
-    if (state_ == STATE_EXCLUSIVE) {
+    if (!IsGrantable(mode) || !MayOvertakeQueue(mode)) {
       queue_.splice(queue_.end(), entry);
       return request;
     }
-    AddSharedClaim();
+    AddClaim(mode);
   }
   request->Grant(/*insideProcessing=*/false);
   return request;
 }
 
+bool GatewayLogic::IsGrantable(Mode mode) const {
+  return mode == Mode::Exclusive ? state_ == STATE_OPEN : state_ != STATE_EXCLUSIVE;
+}
+
+bool GatewayLogic::MayOvertakeQueue(Mode mode) const {
+  return std::all_of(queue_.begin(), queue_.end(), [mode](const std::shared_ptr<CaptureRequest>& waiting) {
+    return mode == Mode::Shared && waiting->GetMode() == Mode::Shared;
+  });
+}
+
+void GatewayLogic::AddClaim(Mode mode) {
+  if (mode == Mode::Exclusive) {
+    state_ = STATE_EXCLUSIVE;
+  } else {
+    state_ = STATE_SHARED;
+    ++sharedCount_;
+  }
+}
+
 bool GatewayLogic::IsFrontGrantable() {
   const std::lock_guard guard(mutex_);
-  return !queue_.empty() && state_ != STATE_EXCLUSIVE;
+  return !queue_.empty() && IsGrantable(queue_.front()->GetMode());
 }
 
 std::shared_ptr<GatewayLogic::CaptureRequest> GatewayLogic::TakeGrantable() {
@@ -179,16 +173,10 @@ std::shared_ptr<GatewayLogic::CaptureRequest> GatewayLogic::TakeGrantable() {
   if (!IsFrontGrantable()) {
     return nullptr;
   }
-  AddSharedClaim();
+  AddClaim(queue_.front()->GetMode());
   std::shared_ptr<CaptureRequest> request = std::move(queue_.front());
   queue_.pop_front();
   return request;
-}
-
-// The caller holds mutex_.
-void GatewayLogic::AddSharedClaim() {
-  state_ = STATE_SHARED;
-  ++sharedCount_;
 }
 
 void GatewayLogic::ReturnClaim() {
@@ -225,7 +213,7 @@ Gateway::Gateway(std::unique_ptr<Flag>& lock) : logic_(std::make_shared<Detail::
 }
 
 std::shared_ptr<Job> Gateway::AcquireShared(std::unique_ptr<Flag>& lock, ActionHandler& handler) {
-  return logic_->AcquireShared(lock, handler);
+  return logic_->Acquire(Detail::GatewayLogic::Mode::Shared, lock, handler);
 }
 
 }  // namespace Async

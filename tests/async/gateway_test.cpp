@@ -23,7 +23,7 @@ class GatewayTest : public testing::Test {
  protected:
   struct Request {
     explicit Request(std::function<void(Request&)> onCompleted)
-        : handler([this, onCompleted](const Common::Error&) { onCompleted(*this); }) {}
+        : handler([this, onCompleted = std::move(onCompleted)](const Common::Error&) { onCompleted(*this); }) {}
 
     std::unique_ptr<Gateway::Flag> lock;
     RecordingHandler handler;
@@ -109,6 +109,39 @@ TEST_F(GatewayTest, ReportsASlotThatIsInUse) {
   gateway.AcquireShared(request.lock, request.handler);
   EXPECT_EQ(order, "aa");
   EXPECT_THAT(assertions.Conditions(), ElementsAre(HasSubstr("Gateway flag is already acquired.")));
+}
+
+TEST(GatewayLogic, AnExclusiveRequestWaitsForAllClaimsAndHoldsBackThoseAfterIt) {
+  using enum Detail::GatewayLogic::Mode;
+  const ScopedAsyncService none(nullptr);
+  const auto logic = std::make_shared<Detail::GatewayLogic>();
+  logic->TakeExclusiveClaim().reset();
+
+  RecordingHandler handler;
+  std::unique_ptr<Gateway::Flag> locks[4];
+  const auto held = [&] {
+    std::string marks;
+    for (const auto& lock : locks) {
+      marks += lock ? 'x' : '-';
+    }
+    return marks;
+  };
+  logic->Acquire(Shared, locks[0], handler);
+  logic->Acquire(Shared, locks[1], handler);
+  EXPECT_EQ(logic->Acquire(Exclusive, locks[2], handler)->Describe().text, u"Waiting for exclusive access.");
+  EXPECT_EQ(logic->Acquire(Shared, locks[3], handler)->Describe().text, u"Waiting for shared access.");
+  EXPECT_EQ(held(), "xx--");
+
+  locks[0].reset();
+  EXPECT_EQ(held(), "-x--");
+  locks[1].reset();
+  EXPECT_EQ(held(), "--x-");
+  locks[2].reset();
+  EXPECT_EQ(held(), "---x");
+  locks[3].reset();
+  logic->Acquire(Exclusive, locks[0], handler);
+  EXPECT_EQ(held(), "x---");
+  EXPECT_EQ(handler.Count(), 5U);
 }
 
 TEST(WaitCompletionHandler, WaitsReceiveTheFirstResultOrSuccess) {

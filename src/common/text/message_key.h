@@ -42,6 +42,7 @@ enum class MessageKey : std::uint32_t {
   BaseJobDescription,
   IdleJobDescription,
   CyclicJobDescription,
+  GatewayExclusiveRequestDescription,
   GatewaySharedRequestDescription,
   PendingJobEmpty,
   JobCancelled,
