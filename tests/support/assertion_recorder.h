@@ -6,7 +6,7 @@
 
 namespace Testing {
 
-// Collects the assertions that fail, on any thread, while it lives:
+// Collects the assertions that fail, on any thread, while it lives, and keeps them off standard error:
 //
 //   const Testing::AssertionRecorder assertions;
 //   Common::Tls::Free(Common::Tls::OUT_OF_INDEXES);

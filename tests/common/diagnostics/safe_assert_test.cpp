@@ -134,6 +134,7 @@ TEST(SafeAssert, CutsALongReport) {
 }
 
 TEST(SafeAssert, SurvivesAThrowingTraceCallback) {
+  const Testing::AssertionRecorder quiet;
   const SafeAssertTraceCallback previous = SetSafeAssertTraceCallback(
       [](int, std::uint16_t, std::uint16_t, const char*) { throw std::runtime_error("broken"); });
   EXPECT_EQ(SafeAssertFailed("a < b", "x.cpp", 7), 1);
