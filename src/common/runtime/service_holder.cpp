@@ -3,7 +3,6 @@
 #include "common/error/make_error.h"
 #include "common/runtime/component_registry.h"
 #include "common/runtime/errors.h"
-#include "platform/unit_factory.h"
 
 namespace Runtime {
 
@@ -29,12 +28,6 @@ Tol::MessageProcessor* ServiceHolder::GetMessageProcessor() const {
   }
   throw Common::MakeError(Errors::MessageProcessorServiceMissing, MessageKey::MessageProcessorServiceMissing,
                           QUARRIN_HERE);
-}
-
-Por::Construction::UnitFactory* ServiceHolder::GetUnitFactory() const {
-  Por::Construction::UnitFactory* factory = nullptr;
-  GetPorViewUnitFactory(&factory);
-  return factory;
 }
 
 void ServiceHolder::ThrowServiceMissing(ComponentId id, const char* interfaceId) const {

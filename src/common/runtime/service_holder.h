@@ -1,15 +1,12 @@
 #pragma once
 
 #include "common/runtime/component_provider.h"
+#include "common/runtime/view_unit_factory.h"
 
 namespace Dml {
 class ObjectRegistry;
 class PostOffice;
 }  // namespace Dml
-
-namespace Por::Construction {
-class UnitFactory;
-}  // namespace Por::Construction
 
 namespace Tol {
 class MessageProcessor;
@@ -50,7 +47,7 @@ class ServiceHolder {
   Tol::MessageProcessor* GetMessageProcessor() const;
 
   // The host's default unit factory, or null.
-  Por::Construction::UnitFactory* GetUnitFactory() const;
+  Por::Construction::UnitFactory* GetUnitFactory() const { return Por::GetViewUnitFactory(); }
 
  private:
   [[noreturn]] void ThrowServiceMissing(ComponentId id, const char* interfaceId) const;

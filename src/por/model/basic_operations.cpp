@@ -1,16 +1,9 @@
 #include "por/model/basic_operations.h"
 
 #include "common/error/make_error.h"
-#include "platform/unit_factory.h"
 #include "por/model/errors.h"
 
 namespace Por {
-
-Construction::UnitFactory* GetViewUnitFactory() {
-  Construction::UnitFactory* factory = nullptr;
-  GetPorViewUnitFactory(&factory);
-  return factory;
-}
 
 Construction::UnitFactory& RequireUnitFactory(Construction::UnitFactory* factory) {
   return Util::BasicOperations(factory).GetUnitFactory();

@@ -1,11 +1,9 @@
 #pragma once
 
+#include "common/runtime/view_unit_factory.h"
 #include "por/model/fwd.h"
 
 namespace Por {
-
-// The host's default unit factory, borrowed; null when the host has none.
-Construction::UnitFactory* GetViewUnitFactory();
 
 // Both throw the ModuleError Errors::Missing, "Unit factory is not defined", when there is no factory.
 Construction::UnitFactory& RequireUnitFactory(Construction::UnitFactory* factory);
