@@ -1,9 +1,10 @@
 #include "common/diagnostics/assert_reactions.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <string_view>
+
+#include "common/text/string.h"
 
 namespace Common {
 namespace {
@@ -40,12 +41,10 @@ AssertReactions ParseWord(std::string_view word) noexcept {
 
 AssertReactions ParseWords(std::string_view words) noexcept {
   AssertReactions reactions = 0;
-  for (std::size_t start = 0; start < words.size();) {
-    const std::size_t end = std::min(words.find(' ', start), words.size());
-    if (end > start) {
-      reactions |= ParseWord(words.substr(start, end - start));
+  while (!words.empty()) {
+    if (const std::string_view word = TakeUntil(words, ' '); !word.empty()) {
+      reactions |= ParseWord(word);
     }
-    start = end + 1;
   }
   return reactions;
 }

@@ -79,10 +79,8 @@ std::string ResolvePath(std::string directory, std::string_view path) {
   if (path.starts_with('/')) {
     directory = "/";
   }
-  for (std::size_t start = 0; start < path.size();) {
-    const std::size_t end = std::min(path.find('/', start), path.size());
-    AppendComponent(directory, path.substr(start, end - start));
-    start = end + 1;
+  while (!path.empty()) {
+    AppendComponent(directory, TakeUntil(path, '/'));
   }
   return directory;
 }

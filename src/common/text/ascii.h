@@ -24,7 +24,7 @@ constexpr bool IsHexDigit(int character) noexcept {
   return IsAsciiDigit(character) || (lower >= 'a' && lower <= 'f');
 }
 
-// `digit` must be a hexadecimal digit.
+// `digit` must be a digit or a letter. The letters count from 10, past "f" too.
 constexpr unsigned HexDigitValue(int digit) noexcept {
   return static_cast<unsigned>(IsAsciiDigit(digit) ? digit - '0' : ToLowerAscii(digit) - 'a' + 10);
 }

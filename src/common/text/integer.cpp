@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "common/text/ascii.h"
 #include "common/text/string.h"
 
 namespace Common {
@@ -11,11 +12,7 @@ namespace {
 constexpr unsigned NoDigit = 36;
 
 unsigned DigitValue(char16_t character) {
-  if (character >= u'0' && character <= u'9') {
-    return character - u'0';
-  }
-  const int lower = character | 0x20;
-  return lower >= u'a' && lower <= u'z' ? lower - u'a' + 10 : NoDigit;
+  return IsAsciiDigit(character) || IsAsciiLetter(character) ? HexDigitValue(character) : NoDigit;
 }
 
 StringView TrimBlanks(StringView text) {

@@ -16,12 +16,8 @@ constexpr unsigned char LeadMarker[] = {0, 0, 0xC0, 0xE0, 0xF0};
 constexpr char32_t SmallestValue[] = {0, 0, 0x80, 0x800, FirstSupplementary};
 
 template <typename Char>
-std::basic_string_view<Char> UntilNul(const Char* text, std::size_t count) {
-  if (count == UpToNul) {
-    return ViewOf(text);
-  }
-  const std::basic_string_view<Char> counted(text, count);
-  return counted.substr(0, counted.find(Char()));
+std::basic_string_view<Char> ViewOfInput(const Char* text, std::size_t count) {
+  return count == UpToNul ? ViewOf(text) : UntilNul(std::basic_string_view<Char>(text, count));
 }
 
 bool IsSurrogate(char16_t unit, char16_t range) {
@@ -67,7 +63,7 @@ Sequence ReadSequence(std::string_view bytes) {
 }  // namespace
 
 bool ConvertUtf16ToUtf8(std::string& output, const char16_t* text, std::size_t count) {
-  const StringView units = UntilNul(text, count);
+  const StringView units = ViewOfInput(text, count);
   const auto ascii = std::find_if(units.begin(), units.end(), [](char16_t unit) { return unit >= 0x80; });
   output.resize(units.size());
   output.erase(std::transform(units.begin(), ascii, output.begin(), [](char16_t u) { return static_cast<char>(u); }),
@@ -87,7 +83,7 @@ bool ConvertUtf16ToUtf8(std::string& output, const char16_t* text, std::size_t c
 }
 
 bool ConvertUtf8ToUtf16(String& output, const char* text, std::size_t count) {
-  std::string_view bytes = UntilNul(text, count);
+  std::string_view bytes = ViewOfInput(text, count);
   // No sequence gives more code units than it has bytes.
   output.resize(bytes.size());
   auto next = output.begin();
@@ -133,7 +129,7 @@ String MakeUtf16String(const char* text) {
 }
 
 String WidenAscii(std::string_view text) {
-  const std::string_view bytes = UntilNul(text.data(), text.size());
+  const std::string_view bytes = UntilNul(text);
   String result(bytes.size(), u'\0');
   std::transform(bytes.begin(), bytes.end(), result.begin(), [](unsigned char byte) { return byte; });
   return result;

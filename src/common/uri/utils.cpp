@@ -74,7 +74,7 @@ void AppendEscapedBytes(std::basic_string<Char>& output, std::basic_string_view<
 
 template <typename Char>
 void AppendEscapedText(std::basic_string<Char>& output, StringView text, EscapeFlags flags) {
-  text = text.substr(0, text.find(u'\0'));
+  text = UntilNul(text);
   // ASCII text is its own UTF-8 form.
   if (std::all_of(text.begin(), text.end(), IsAscii)) {
     AppendEscapedBytes(output, text, flags);
@@ -133,7 +133,7 @@ std::string Unescape(std::string bytes) {
 
 String UnescapeText(StringView text) {
   if (text.find(u'%') == StringView::npos) {
-    return String(text.substr(0, text.find(u'\0')));
+    return String(UntilNul(text));
   }
   return ToString(Unescape(ToUtf8(text)));
 }
