@@ -28,6 +28,7 @@ using Answer = Core::Optional<Common::Credentials>;
 using Lookups = std::vector<std::unique_ptr<CredentialsLookup>>;
 
 constexpr Common::Guid NoId;
+constexpr char16_t PlanIdPrefix[] = u"plan_id:";
 
 Answer LookupInProfile(const ErrorLocation& caller, CredentialsKind kind, const String& resource,
                        const Facade::UserProfile& profile) {
@@ -36,7 +37,7 @@ Answer LookupInProfile(const ErrorLocation& caller, CredentialsKind kind, const 
 }
 
 String MakePlanResource(const Common::Guid& planId) {
-  return Common::WidenAscii("plan_id:" + Common::GuidToString(planId));
+  return PlanIdPrefix + Common::WidenAscii(Common::GuidToString(planId));
 }
 
 // Whether the request wants this kind from its temporary profile, and from no other.
