@@ -19,7 +19,7 @@ namespace {
 using namespace Testing;
 
 // The outer part of a run, started over `inner`.
-using Start = std::shared_ptr<Job> (*)(std::shared_ptr<Action> inner, ActionHandler& handler);
+using Start = std::shared_ptr<Job> (*)(const std::shared_ptr<Action>& inner, ActionHandler& handler);
 
 class TwoSteps final : public JobComposition<TwoSteps> {
  public:
@@ -37,23 +37,23 @@ class TwoSteps final : public JobComposition<TwoSteps> {
 };
 
 const std::array<Start, 5> Starts = {
-    [](std::shared_ptr<Action> inner, ActionHandler& handler) { return RunCyclic(std::move(inner), handler); },
-    [](std::shared_ptr<Action> inner, ActionHandler& handler) {
+    [](const std::shared_ptr<Action>& inner, ActionHandler& handler) { return RunCyclic(inner, handler); },
+    [](const std::shared_ptr<Action>& inner, ActionHandler& handler) {
       ActionSequence sequence;
       sequence.Execute(inner);
       sequence.Execute(inner);
       return sequence.Perform(handler);
     },
-    [](std::shared_ptr<Action> inner, ActionHandler& handler) {
+    [](const std::shared_ptr<Action>& inner, ActionHandler& handler) {
       Journal journal;
       journal.Execute(inner);
       journal.Execute(inner);
       return journal.Perform(handler);
     },
-    [](std::shared_ptr<Action> inner, ActionHandler& handler) {
-      return PendingJobAction(std::make_shared<TwoSteps>(std::move(inner))).Perform(handler);
+    [](const std::shared_ptr<Action>& inner, ActionHandler& handler) {
+      return PendingJobAction(std::make_shared<TwoSteps>(inner)).Perform(handler);
     },
-    [](std::shared_ptr<Action> inner, ActionHandler& handler) {
+    [](const std::shared_ptr<Action>& inner, ActionHandler& handler) {
       return MakeCancelDisablingAction(MakeAction([&](ActionHandler& done) { return inner->Perform(done); }))
           ->Perform(handler);
     },

@@ -19,7 +19,7 @@ class StackProbe {
   }
 
   // True unless the calls have nested by the hundreds.
-  bool StayedFlat() const { return spread_ < 16 * 1024; }
+  bool StayedFlat() const { return spread_ < std::size_t{16} * 1024; }
 
  private:
   std::mutex mutex_;

@@ -114,7 +114,14 @@ TEST_F(SafeAssertDeathTest, LogFileGetsTheReportEvenIfTheProcessAborts) {
 TEST_F(SafeAssertDeathTest, LogStaysOnStandardErrorUnlessAnotherOutputIsUsable) {
   EXPECT_EXIT(Fail("log", "/nonexistent/log"), ExitedWithCode(1), Eq(Report));
   EXPECT_EXIT(Fail("log", "stderr"), ExitedWithCode(1), Eq(Report));
-  EXPECT_EXIT(Fail("log", "stdout"), ExitedWithCode(1), Eq(""));
+
+  // Only standard error is captured, so standard output takes its place.
+  const auto failOnStandardOutput = [] {
+    dup2(STDERR_FILENO, STDOUT_FILENO);
+    close(STDERR_FILENO);
+    Fail("log", "stdout");
+  };
+  EXPECT_EXIT(failOnStandardOutput(), ExitedWithCode(1), testing::EndsWith(Report));
 }
 
 TEST(SafeAssert, ReportsOnlyAFalseConditionAndGoesOn) {
