@@ -6,7 +6,7 @@
 #include "async/action.h"
 #include "async/life_cycle_completion.h"
 
-// Actions over a callable that takes the ActionHandler& and returns the job.
+// An action over a callable that takes the ActionHandler& and returns the job.
 namespace Async {
 
 template <typename Function>

@@ -10,7 +10,7 @@ namespace {
 
 using Common::MessageKey;
 
-// Without memory the error would have another code, and a shared one would keep that code for good.
+// Makes a shared error. It throws rather than return the stand-in for lack of memory, which would be kept for good.
 Common::Error Get(Common::ErrorCode code, const char16_t* message) {
   Common::Error error(code, message, QUARRIN_HERE);
   if (error.GetCode() != code) {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "async/job_control.h"
+#include "async/guarded_call.h"
 
 namespace Async {
 namespace Detail {

@@ -20,6 +20,7 @@ class QuantumWorkAdaptor : public Work, public QuantumProcessor {
  private:
   enum State : std::uint64_t { STATE_IDLE, STATE_WORKING, STATE_CANCELLED };
 
+  // The body of Process(). Both ways of being cancelled are reported from a function named Execute.
   Common::Error Execute(WorkQuantum& quantum);
 
   QuantumWork& work_;

@@ -3,8 +3,8 @@
 #include <optional>
 #include <utility>
 
+#include "async/guarded_call.h"
 #include "async/immediate_action.h"
-#include "async/job_control.h"
 #include "async/service.h"
 
 namespace Async {

@@ -1,6 +1,6 @@
 #include "async/waiting_handler.h"
 
-#include "async/job_control.h"
+#include "async/guarded_call.h"
 #include "async/synchronization_callback.h"
 
 namespace Async {

@@ -6,6 +6,6 @@ namespace Por::Construction {
 class UnitFactory;
 }  // namespace Por::Construction
 
-// Stores the host's default unit factory in `*factory`, or leaves it alone when there is none. The factory is
-// borrowed and serves any thread.
+// Stores the host's default unit factory in `*factory`, or leaves it alone when there is none. The factory is borrowed
+// and serves any thread.
 extern "C" QUARRIN_API bool GetPorViewUnitFactory(Por::Construction::UnitFactory** factory);

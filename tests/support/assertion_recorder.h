@@ -12,8 +12,7 @@ namespace Testing {
 //   Common::Tls::Free(Common::Tls::OUT_OF_INDEXES);
 //   EXPECT_THAT(assertions.Conditions(), ElementsAre("key != Common::Tls::OUT_OF_INDEXES"));
 //
-// It sees the code that is linked into the test program, not that of a loaded library. Only one
-// may exist at a time.
+// It sees the code that is linked into the test program, not that of a loaded library. Only one may exist at a time.
 class AssertionRecorder {
  public:
   AssertionRecorder();

@@ -29,8 +29,8 @@ inline constexpr AssertReactions Off = ~AssertReactions{0};
 
 }  // namespace AssertReaction
 
-// Reads a value of VENDREL_SAFE_ASSERT: a hexadecimal number other than 0, or the words "break",
-// "debug", "log", "event", "msgbox", "abort" and "stack" between blanks. Any other word gives Off.
+// Reads a value of VENDREL_SAFE_ASSERT: a hexadecimal number other than 0, or the words "break", "debug", "log",
+// "event", "msgbox", "abort" and "stack" between blanks. Any other word gives Off.
 [[nodiscard]] AssertReactions ParseAssertReactions(const char* value) noexcept;
 
 }  // namespace Common

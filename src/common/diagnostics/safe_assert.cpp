@@ -26,8 +26,7 @@ constexpr TraceCode AssertionTraceCode2 = 27;
 
 constinit std::atomic<SafeAssertTraceCallback> traceCallback = &TraceNarrowText;
 
-// Null once a log file has been closed: checks may still fail in the destructors that run after
-// that.
+// Null once a log file has been closed: checks may still fail in the destructors that run after that.
 constinit std::atomic<std::FILE*> logOutput = nullptr;
 
 void CloseLogFile() noexcept {

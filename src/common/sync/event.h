@@ -7,9 +7,9 @@ namespace Common {
 
 // A flag that threads can wait for. Any thread may call any operation, and none of them allocates.
 //
-// A manual-reset event, once set, stays set and releases every waiter. An automatic-reset event
-// releases the longest waiter, or else stays set until one wait takes it. A thread whose wait has
-// returned may destroy the event at once, even if the Set() that woke it has not yet returned.
+// A manual-reset event, once set, stays set and releases every waiter. An automatic-reset event releases the longest
+// waiter, or else stays set until one wait takes it. A thread whose wait has returned may destroy the event at once,
+// even if the Set() that woke it has not yet returned.
 class Event {
  public:
   static constexpr std::uint32_t NoTimeout = 0xFFFFFFFF;
@@ -24,8 +24,7 @@ class Event {
 
   void Set() noexcept;
 
-  // Returns whether the event was set in time; a wait that times out consumes nothing. A time-out
-  // of 0 does not block.
+  // Returns whether the event was set in time; a wait that times out consumes nothing. A time-out of 0 does not block.
   bool Wait(std::uint32_t milliseconds = NoTimeout) noexcept;
 
  private:

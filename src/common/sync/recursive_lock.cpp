@@ -70,8 +70,8 @@ void RecursiveLock::Acquire() {
   if (holderCount_.compare_exchange_strong(noHolders, 1)) {
     return;
   }
-  // A waiter cannot withdraw once it is counted, so the step that may throw comes first. This also
-  // spares Unlock() the allocation.
+  // A waiter cannot withdraw once it is counted, so the step that may throw comes first. This also spares Unlock() the
+  // allocation.
   GetSemaphore();
   if (holderCount_++ > 0) {
     GetSemaphore().Wait();
@@ -102,8 +102,8 @@ RecursiveLock::Semaphore* RecursiveLock::WaitWhileClosing() const noexcept {
 }
 
 void RecursiveLock::ReleaseIdleSemaphore() noexcept {
-  // The marker goes in before the waiters are counted: a thread that arrives later cannot pick up
-  // the semaphore that is about to be freed.
+  // The marker goes in before the waiters are counted: a thread that arrives later cannot pick up the semaphore that is
+  // about to be freed.
   Semaphore* const semaphore = semaphore_.exchange(Semaphore::ClosingMarker());
   if (depth_ < holderCount_) {
     semaphore_ = semaphore;

@@ -7,9 +7,8 @@
 
 namespace Common {
 
-// A recursive lock for static storage. It allocates nothing and makes no system call until two
-// threads meet, and it has neither an initialiser nor a destructor, so it works throughout the
-// loading and unloading of the library:
+// A recursive lock for static storage. It allocates nothing and makes no system call until two threads meet, and it has
+// neither an initialiser nor a destructor, so it works throughout the loading and unloading of the library:
 //
 //   constinit RecursiveLock tableLock;
 //   const RecursiveLock::Cleanup tableLockCleanup(tableLock);
@@ -39,8 +38,8 @@ class RecursiveLock {
   // Only the owner may call it.
   void Unlock();
 
-  // Frees the semaphore. The lock stays usable: from now on each acquisition that finds no waiter
-  // frees the semaphore that later contention has made.
+  // Frees the semaphore. The lock stays usable: from now on each acquisition that finds no waiter frees the semaphore
+  // that later contention has made.
   void Destroy();
 
   // The spelling that std::lock_guard and std::unique_lock need.

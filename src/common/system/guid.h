@@ -10,8 +10,8 @@
 
 namespace Common {
 
-// A GUID in the usual little-endian layout. The default value, all zeros, is the empty GUID.
-// GUIDs are ordered by their fields as numbers, which is the order of their texts.
+// A GUID in the usual little-endian layout. The default value, all zeros, is the empty GUID. GUIDs are ordered by their
+// fields as numbers, which is the order of their texts.
 struct Guid {
   std::uint32_t data1 = 0;
   std::uint16_t data2 = 0;
@@ -29,15 +29,14 @@ inline constexpr std::size_t GuidTextLength = 36;
 // Makes a random (version 4) GUID. Any option but 0 reports an assertion and fails.
 bool CreateGuid(Guid& guid, std::uint64_t options = 0) noexcept;
 
-// Writes the text form and a NUL into `buffer`, which is null or longer than GuidTextLength.
-// Returns the buffer.
+// Writes the text form and a NUL into `buffer`, which is null or longer than GuidTextLength. Returns the buffer.
 char* GuidToText(char* buffer, const Guid& guid) noexcept;
 
 [[nodiscard]] std::string GuidToString(const Guid& guid);
 
-// Reads the text form as leniently as scanf does: digits of either case, short numbers and white
-// space before a number are accepted, and whatever follows the last number is ignored. Braces are
-// not accepted. On failure `guid` stays as it was. A null text reports an assertion.
+// Reads the text form as leniently as scanf does: digits of either case, short numbers and white space before a number
+// are accepted, and whatever follows the last number is ignored. Braces are not accepted. On failure `guid` stays as it
+// was. A null text reports an assertion.
 [[nodiscard]] constexpr bool ParseGuid(Guid& guid, const char* text) noexcept {
   Detail::GuidScanner scanner(text);
   Guid parsed;

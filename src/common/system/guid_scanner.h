@@ -8,8 +8,8 @@
 
 namespace Common::Detail {
 
-// Reads the fields of a GUID text by the rules of scanf's %X conversion. It exists because scanf
-// cannot run at compile time. After the first mismatch nothing more is read.
+// Reads the fields of a GUID text by the rules of scanf's %X conversion. It exists because scanf cannot run at compile
+// time. After the first mismatch nothing more is read.
 class GuidScanner {
  public:
   constexpr explicit GuidScanner(const char* text) noexcept : next_(text), failed_(text == nullptr) {

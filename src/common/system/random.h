@@ -16,8 +16,8 @@ class RandomDevice {
   RandomDevice(const RandomDevice&) = delete;
   RandomDevice& operator=(const RandomDevice&) = delete;
 
-  // Always fills the buffer. If the device fails, that is reported as an assertion and the rest
-  // comes from the C library's generator, whose bytes are predictable.
+  // Always fills the buffer. If the device fails, that is reported as an assertion and the rest comes from the C
+  // library's generator, whose bytes are predictable.
   void Fill(std::span<std::byte> buffer) const noexcept;
 
  private:
@@ -27,8 +27,8 @@ class RandomDevice {
   const int descriptor_;
 };
 
-// Fills the buffer from /dev/urandom, which stays open from the first call until the library is
-// unloaded. Always returns true.
+// Fills the buffer from /dev/urandom, which stays open from the first call until the library is unloaded. Always
+// returns true.
 bool GetRandomBytes(void* buffer, std::uint32_t size) noexcept;
 
 }  // namespace Common

@@ -1,7 +1,6 @@
 #pragma once
 
-// Character classes that, unlike those of <cctype>, ignore the locale and take any byte or code
-// unit.
+// Character classes that, unlike those of <cctype>, ignore the locale and take any byte or code unit.
 namespace Common {
 
 constexpr bool IsAsciiDigit(int character) noexcept {

@@ -6,8 +6,8 @@
 // The texts of the host's current language. All of this may be called from any thread.
 namespace Common {
 
-// The text of `key`, which stays valid after a change of language; null while the host has supplied no table. The
-// first call subscribes to the host's language events.
+// The text of `key`, which stays valid after a change of language; null while the host has supplied no table. The first
+// call subscribes to the host's language events.
 const char16_t* GetLocalizedText(MessageKey key);
 
 // The same for the keys whose entries are 8-bit names.
