@@ -10,8 +10,7 @@ namespace Por::Util {
 // Either unit may lie inside the other.
 //
 // A difference in shape throws a ModuleError (Errors::AssignTraitMissing, AssignKindMismatch or
-// AssignPropertyMissing). That, or a failure of the factory, leaves the destination as it was; only a
-// failure of the destination's own operations can leave it partly written.
+// AssignPropertyMissing). Every failure, a lack of memory included, leaves the destination as it was.
 void Assign(Modification::Unit& destination, const View::Unit& source, Construction::UnitFactory& factory);
 
 }  // namespace Por::Util

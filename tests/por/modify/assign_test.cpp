@@ -1,6 +1,8 @@
 #include "por/modify/assign.h"
 
+#include "por/access/properties.h"
 #include "por/memory/in_memory_unit_factory.h"
+#include "por/memory/object.h"
 #include "por/model/visit.h"
 #include "tests/support/errors.h"
 #include "tests/support/units.h"
@@ -63,6 +65,23 @@ TEST(Assign, AFailingFactoryChangesNothing) {
   const UnitPtr unit = MakeUnit("{a: 0, b: [0]}");
   EXPECT_ERROR(5, Assign(*unit, *MakeUnit("{a: 1, b: [1, 'x']}"), factory));
   EXPECT_UNIT(*unit, "{a: 0, b: [0]}");
+}
+
+TEST(Assign, AFailureHalfwayBringsBackWhatWasWritten) {
+  struct TextWithoutRoom final : Construction::ComplexValue<Common::String> {
+    const Common::String& GetValue() const override { return text; }
+    void SetValue(const Common::String& value) override {
+      if (!value.empty()) {
+        throw std::bad_alloc();
+      }
+    }
+    Common::String text;
+  };
+  const UnitPtr unit = MakeUnit("{a: 'old', b: {c: [1, 2<T>], d: 3}}");
+  AddProperty(*unit, "z", std::make_unique<Object<TextWithoutRoom>>(), Factory());
+
+  EXPECT_THROW(Assign(*unit, *MakeUnit("{a: 'new', b: {c: [7, 8, 9], d: 4}, z: 'x'}"), Factory()), std::bad_alloc);
+  EXPECT_UNIT(*unit, "{a: 'old', b: {c: [1, 2<T>], d: 3}, z: ''}");
 }
 
 TEST(Assign, TheUnitsMayOverlap) {
