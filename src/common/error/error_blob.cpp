@@ -3,6 +3,7 @@
 #include <bit>
 #include <cstring>
 #include <forward_list>
+#include <new>
 #include <optional>
 
 #include "common/error/error_properties.h"
@@ -202,6 +203,10 @@ Error DeserializeError(std::span<const std::uint8_t> blob) {
         return Error(code, location);
       }
       break;
+    }
+    // Without memory an error is made with another code, which must not pass for the one that was stored.
+    if (record->GetCode() != code) {
+      throw std::bad_alloc();
     }
     records.push_back(std::move(*record));
   }
