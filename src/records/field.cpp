@@ -1,10 +1,12 @@
 #include "records/field.h"
 
+#include "por/model/trait_names.h"
+
 namespace Records {
 namespace {
 
 void WriteTypeName(const Builder& builder, Common::StringView typeName) {
-  builder.BeginTrait("Is").String(Common::String(typeName)).End();
+  builder.BeginTrait(Por::TraitNames::Is).String(Common::String(typeName)).End();
 }
 
 void WriteTrait(const Builder& builder, const FieldTrait& trait) {
@@ -22,7 +24,7 @@ void WriteTrait(const Builder& builder, const FieldTrait& trait) {
 
 void WriteField(const Builder& builder, const Field& field) {
   builder.BeginProperty(Por::NameKey(field.name)).Apply(field.writeDefault);
-  WriteTrait(builder, {"Nil"});
+  WriteTrait(builder, {Por::TraitNames::Nil});
   WriteTrait(builder, field.firstTrait);
   WriteTrait(builder, field.secondTrait);
   builder.End();

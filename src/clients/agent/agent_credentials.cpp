@@ -3,13 +3,14 @@
 #include "clients/agent/obscurer.h"
 #include "por/access/const_data_accessor.h"
 #include "por/access/traits.h"
+#include "por/model/trait_names.h"
 
 namespace Msp::Agent {
 
 Common::String GetAuthenticationUserName(const Dto::Configuration& configuration) {
   // An accessor that shared the unit would print it into the error for a missing property.
   const Por::ConstDataAccessor unit(&configuration.Branch());
-  const bool obscured = Por::Util::HasTrait(unit["Authentication"]["UserName"].GetUnit(), "Obscured");
+  const bool obscured = Por::Util::HasTrait(unit["Authentication"]["UserName"].GetUnit(), Por::TraitNames::Obscured);
   const Common::String userName = configuration.GetAuthentication().userName;
   return obscured ? Serialization::CreateBlowfishObscurer()->Reveal(userName) : userName;
 }

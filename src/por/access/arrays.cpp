@@ -4,7 +4,6 @@
 
 #include "por/compare/equality.h"
 #include "por/model/null_unit.h"
-#include "por/model/visit.h"
 #include "por/model/visitors.h"
 
 namespace Por {
@@ -15,14 +14,6 @@ Unit* ElementOf(Unit& unit, std::size_t index) {
   Unit* found = nullptr;
   VisitKind<ValueTypeIndex::Array>(unit,
                                    [&](auto& array) { At(array, index, [&](Unit& element) { found = &element; }); });
-  return found;
-}
-
-bool Contains(const View::Unit& unit, const View::Unit& wanted, bool (*equal)(const View::Unit&, const View::Unit&)) {
-  bool found = false;
-  VisitKind<ValueTypeIndex::Array>(unit, [&](const View::ArrayValue& array) {
-    found = ForEach(array, [&](const View::Unit& element) { return equal(wanted, element); });
-  });
   return found;
 }
 
@@ -56,11 +47,11 @@ std::size_t GetArraySize(const View::Unit& unit) {
 }
 
 bool ArrayContainsUnit(const View::Unit& array, const View::Unit& wanted) {
-  return Contains(array, wanted, Util::AreUnitsEqual);
+  return AnyArrayElement(array, [&](const View::Unit& element) { return Util::AreUnitsEqual(wanted, element); });
 }
 
 bool ArrayContainsValue(const View::Unit& array, const View::Unit& wanted) {
-  return Contains(array, wanted, Util::AreValuesEqual);
+  return AnyArrayElement(array, [&](const View::Unit& element) { return Util::AreValuesEqual(wanted, element); });
 }
 
 void AppendToArray(Construction::Unit& array, UnitPtr element) {

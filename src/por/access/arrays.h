@@ -2,8 +2,8 @@
 
 #include <cstddef>
 
-#include "por/model/fwd.h"
 #include "por/model/item_processor.h"
+#include "por/model/visit.h"
 
 namespace Por {
 
@@ -19,6 +19,14 @@ const View::Unit* GetArrayElement(const View::Unit& unit, std::size_t index);
 Construction::Unit* GetArrayElement(Construction::Unit& unit, std::size_t index);
 
 std::size_t GetArraySize(const View::Unit& unit);
+
+// Whether `predicate` holds for some element.
+template <typename Predicate>
+bool AnyArrayElement(const View::Unit& unit, Predicate predicate) {
+  bool found = false;
+  VisitKind<ValueTypeIndex::Array>(unit, [&](const View::ArrayValue& array) { found = ForEach(array, predicate); });
+  return found;
+}
 
 // The first compares values and traits, the second values only.
 bool ArrayContainsUnit(const View::Unit& array, const View::Unit& wanted);

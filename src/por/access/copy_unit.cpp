@@ -1,5 +1,6 @@
 #include "por/access/copy_unit.h"
 
+#include "por/access/traits.h"
 #include "por/model/unit.h"
 #include "por/model/visit.h"
 
@@ -7,9 +8,7 @@ namespace Por::Util {
 
 UnitPtr CopyUnit(const View::Unit& source, Construction::UnitFactory& factory) {
   UnitPtr copy = CopyUnitValue(source, factory);
-  ForEach(source.GetTraits(), [&](const View::Trait& trait) {
-    copy->GetTraits().Add(factory.CreateTrait(trait.GetName(), CopyUnit(trait.GetValue(), factory)));
-  });
+  CopyTraits(source, *copy, factory);
   return copy;
 }
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "por/model/typed_value.h"
-#include "por/model/unit.h"
-#include "por/model/visit.h"
+#include "por/access/kinds.h"
+#include "por/access/traits.h"
+#include "por/model/trait_names.h"
 
 namespace Por::Util {
 namespace {
@@ -13,17 +13,11 @@ namespace {
 constexpr std::string_view SecretPropertyNames[] = {"Password", "ArchivePassword", "AccessToken",
                                                     "Token",    "AgentSecret",     "ZmqPrivateKey"};
 
-bool NamesCredentials(const View::Trait& trait) {
-  const Common::String* const typeName = FindUnitValue<Common::String>(trait.GetValue());
-  return typeName != nullptr && *typeName == u"Common::Credentials";
-}
-
 }  // namespace
 
 bool IsSecretUnit(const View::Unit& unit) {
-  const View::Traits& traits = unit.GetTraits();
-  return ForEachNamed(traits, "Obscured", [](const View::Trait&) { return true; }) ||
-         (ForEachNamed(traits, "Is", NamesCredentials) && GetValueTypeIndex(unit) == ValueTypeIndex::Composite);
+  return HasTrait(unit, TraitNames::Obscured) ||
+         (HasTraitWithText(unit, TraitNames::Is, u"Common::Credentials") && IsComposite(unit));
 }
 
 bool IsSecretPropertyName(std::string_view name) {

@@ -7,6 +7,7 @@
 #include "por/access/copy_unit.h"
 #include "por/compare/equality.h"
 #include "por/model/errors.h"
+#include "por/model/typed_value.h"
 #include "por/model/unit.h"
 #include "por/model/visit.h"
 
@@ -68,6 +69,13 @@ bool HasTrait(const View::Unit& unit, const NameKey& name) {
 bool HasTraitWithValue(const View::Unit& unit, const NameKey& name, const View::Unit& value) {
   return ForEachNamed(unit.GetTraits(), name,
                       [&](const View::Trait& trait) { return AreValuesEqual(trait.GetValue(), value); });
+}
+
+bool HasTraitWithText(const View::Unit& unit, const NameKey& name, Common::StringView text) {
+  return ForEachNamed(unit.GetTraits(), name, [&](const View::Trait& trait) {
+    const Common::String* const value = FindUnitValue<Common::String>(trait.GetValue());
+    return value != nullptr && *value == text;
+  });
 }
 
 bool HasTraitRecursive(const View::Unit& unit, const NameKey& name) {

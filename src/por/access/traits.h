@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "common/text/string.h"
 #include "por/model/fwd.h"
 #include "por/model/name_key.h"
 
@@ -13,6 +14,9 @@ bool HasTrait(const View::Unit& unit, const NameKey& name);
 
 // Compares values only: the traits of `value`, and of the trait's own unit, take no part.
 bool HasTraitWithValue(const View::Unit& unit, const NameKey& name, const View::Unit& value);
+
+// The same for a value that is a string.
+bool HasTraitWithText(const View::Unit& unit, const NameKey& name, Common::StringView text);
 
 // Looks at the unit and at its properties to any depth, but not into arrays or the values of traits.
 bool HasTraitRecursive(const View::Unit& unit, const NameKey& name);

@@ -10,6 +10,7 @@
 #include "por/access/arrays.h"
 #include "por/handle/trait_accessor.h"
 #include "por/handle/unit.h"
+#include "por/model/trait_names.h"
 
 // Constraints write one condition of a pattern into the unit of a handle; see MatchUnit for what it means. They are
 // handed to Unit::ApplyConstraint, any number of times.
@@ -71,7 +72,7 @@ class CompositeConstraint : public ValueConstraint {
 // Selects the records of one type.
 class IsConstraint final : public CompositeConstraint<Common::String> {
  public:
-  explicit IsConstraint(Common::String typeName) : CompositeConstraint("Is", std::move(typeName)) {}
+  explicit IsConstraint(Common::String typeName) : CompositeConstraint(TraitNames::Is, std::move(typeName)) {}
 };
 
 }  // namespace Detail

@@ -11,6 +11,7 @@
 #include "por/compare/equality.h"
 #include "por/compare/order.h"
 #include "por/model/errors.h"
+#include "por/model/trait_names.h"
 #include "por/model/typed_value.h"
 #include "por/model/visit.h"
 
@@ -23,14 +24,6 @@ using Source = const View::Unit&;
 
 [[noreturn]] void ThrowWrongKind(const Common::ErrorLocation& location) {
   throw ModuleError(Common::MakeError(Errors::MalformedPattern, MessageKey::PatternOperandKindWrong, location));
-}
-
-// False for a unit that is no array.
-template <typename Predicate>
-bool AnyElement(const View::Unit& unit, Predicate predicate) {
-  bool found = false;
-  VisitKind<ValueTypeIndex::Array>(unit, [&](const View::ArrayValue& array) { found = ForEach(array, predicate); });
-  return found;
 }
 
 // Met by a source of the operand's kind that compares to it within [Lowest, Highest].
@@ -82,7 +75,7 @@ bool LikePattern(Source source, Operand operand) {
     const Common::String* const text = Util::FindUnitValue<Common::String>(unit);
     return text != nullptr && Common::MatchLike(*text, pattern, u'%', u'_');
   };
-  return Util::IsSearchableArray(source) ? AnyElement(source, isLike) : isLike(source);
+  return Util::IsSearchableArray(source) ? AnyArrayElement(source, isLike) : isLike(source);
 }
 
 bool DirectRelativePattern(Source source, Operand operand) {
@@ -101,12 +94,12 @@ bool HasIntersectionPattern(Source source, Operand operand) {
   if (!Util::IsArray(operand)) {
     ThrowWrongKind(QUARRIN_HERE);
   }
-  return AnyElement(source, [&](const View::Unit& element) { return ArrayContainsValue(operand, element); });
+  return AnyArrayElement(source, [&](const View::Unit& element) { return ArrayContainsValue(operand, element); });
 }
 
 bool OrPattern(Source source, Operand operand) {
   return GetArraySize(operand) == 0 ||
-         AnyElement(operand, [&](const View::Unit& alternative) { return MatchUnit(source, alternative); });
+         AnyArrayElement(operand, [&](const View::Unit& alternative) { return MatchUnit(source, alternative); });
 }
 
 bool SourcePattern(Source source, Operand operand) {
@@ -132,7 +125,7 @@ constexpr PatternOperator PatternTable[] = {
     {"HasIntersection", HasIntersectionPattern},
     {"In", [](Source source, Operand array) { return ArrayContainsUnit(array, source); }},
     {"IncludedInArray", ArrayContainsUnit},
-    {"Is", [](Source source, Operand type) { return Util::HasTraitWithValue(source, "Is", type); }},
+    {"Is", [](Source source, Operand type) { return Util::HasTraitWithValue(source, TraitNames::Is, type); }},
     {"Less", LessPattern},
     {"LessEqual", LessEqualPattern},
     {"Like", LikePattern},

@@ -8,14 +8,13 @@
 #include "por/access/traits.h"
 #include "por/model/basic_operations.h"
 #include "por/model/errors.h"
+#include "por/model/trait_names.h"
 #include "por/model/types_mismatch.h"
 
 namespace Por {
 namespace {
 
 using Common::MessageKey;
-
-constexpr char NilTrait[] = "Nil";
 
 class ThrowingErrorHandler final : public ErrorHandler {
  public:
@@ -110,14 +109,14 @@ std::shared_ptr<Construction::Unit> BaseObject::GetSharedBranch() const {
 }
 
 bool BaseObject::IsValueSet(const ConstDataAccessor& accessor) {
-  return accessor.IsValid() && !Util::HasTrait(accessor.GetUnit(), NilTrait);
+  return accessor.IsValid() && !Util::HasTrait(accessor.GetUnit(), TraitNames::Nil);
 }
 
 void Util::ClearNilTrait(Construction::Unit& composite, const NameKey& name) {
   Construction::Property* const property = FindProperty(composite, name);
   // Tested first, so that reading a property that is already set writes nothing.
-  if (property != nullptr && HasTrait(property->GetValue(), NilTrait)) {
-    RemoveTrait(property->GetValue(), NilTrait);
+  if (property != nullptr && HasTrait(property->GetValue(), TraitNames::Nil)) {
+    RemoveTrait(property->GetValue(), TraitNames::Nil);
   }
 }
 

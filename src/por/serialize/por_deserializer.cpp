@@ -38,13 +38,6 @@ const View::Unit* FindFirstTrait(const View::Unit& unit, const NameKey& name) {
   return found;
 }
 
-bool HasTraitWithText(const View::Unit& unit, const NameKey& name, const Common::String& text) {
-  return ForEachNamed(unit.GetTraits(), name, [&](const View::Trait& trait) {
-    const Common::String* const value = Util::FindUnitValue<Common::String>(trait.GetValue());
-    return value != nullptr && *value == text;
-  });
-}
-
 // Where the name of an entry leads.
 struct Place {
   const View::Unit* unit = nullptr;
@@ -208,14 +201,14 @@ class PORDeserializer final : public PorAwareDeserializer {
   }
 
   Place ProcessIfOptional(std::string_view kind) const {
-    if (!HasTraitWithText(Current(), LayoutTraits::IsOptional, Common::ConvertToUtf16(kind))) {
+    if (!Util::HasTraitWithText(Current(), LayoutTraits::IsOptional, Common::ConvertToUtf16(kind))) {
       Fail(MessageKey::DeserializerNotOptional, QUARRIN_HERE, GetPath());
     }
     return {&Current()};
   }
 
   Place ProcessIfReference(std::string_view kind) const {
-    if (!HasTraitWithText(Current(), LayoutTraits::IsReference, Common::ConvertToUtf16(kind))) {
+    if (!Util::HasTraitWithText(Current(), LayoutTraits::IsReference, Common::ConvertToUtf16(kind))) {
       Fail(MessageKey::DeserializerNotReference, QUARRIN_HERE, GetPath());
     }
     return {&Current()};

@@ -1,6 +1,7 @@
 #include "records/configuration/filter.h"
 
 #include "por/handle/constraints.h"
+#include "por/model/trait_names.h"
 
 namespace Configuration {
 
@@ -10,7 +11,7 @@ std::shared_ptr<Por::Construction::Unit> FilterToPattern(const Filter& filter) {
   typeName.ApplyConstraint(constraint.get());
 
   const Por::Unit pattern(Por::CompositeTag{});
-  Por::TraitAccessor(pattern, "Is") = typeName;
+  Por::TraitAccessor(pattern, Por::TraitNames::Is) = typeName;
   return pattern.GetShared();
 }
 

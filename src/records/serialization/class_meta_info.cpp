@@ -3,6 +3,8 @@
 #include <memory>
 #include <vector>
 
+#include "por/model/trait_names.h"
+
 namespace Serialization {
 
 MetaInfo MakeMetaInfo(std::span<const MetaInfoTrait> traits) {
@@ -10,7 +12,7 @@ MetaInfo MakeMetaInfo(std::span<const MetaInfoTrait> traits) {
 }
 
 ClassMetaInfo MakeClassMetaInfo(const char* typeName, std::span<const MetaInfoTrait> furtherTraits) {
-  std::vector<MetaInfoTrait> traits{TextTrait("Is", typeName)};
+  std::vector<MetaInfoTrait> traits{TextTrait(Por::TraitNames::Is, typeName)};
   traits.insert(traits.end(), furtherTraits.begin(), furtherTraits.end());
   return MakeMetaInfo(traits);
 }
