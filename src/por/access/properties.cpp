@@ -2,10 +2,8 @@
 
 #include <utility>
 
-#include "common/error/make_error.h"
 #include "por/access/copy_unit.h"
 #include "por/access/traits.h"
-#include "por/model/errors.h"
 #include "por/model/unit.h"
 #include "por/model/visit.h"
 
@@ -17,15 +15,6 @@ ItemOf<Composite>* FindIn(Composite& composite, const NameKey& name) {
   ItemOf<Composite>* found = nullptr;
   Find(composite, name, [&](ItemOf<Composite>& property) { found = &property; });
   return found;
-}
-
-template <typename Property>
-Property& CheckPropertyValidity(Property* property, const NameKey& name) {
-  if (property == nullptr) {
-    throw ModuleError(Common::MakeErrorWithTraceLevel(Errors::PropertyNotFound, Common::MessageKey::PropertyNotFound,
-                                                      QUARRIN_HERE, name.GetName()));
-  }
-  return *property;
 }
 
 }  // namespace
@@ -51,18 +40,6 @@ bool HasProperty(const View::CompositeValue& composite, const NameKey& name) {
 
 bool HasProperty(const View::Unit& unit, const NameKey& name) {
   return FindProperty(unit, name) != nullptr;
-}
-
-const View::Property& GetProperty(const View::CompositeValue& composite, const NameKey& name) {
-  return CheckPropertyValidity(FindProperty(composite, name), name);
-}
-
-const View::Property& GetProperty(const View::Unit& unit, const NameKey& name) {
-  return CheckPropertyValidity(FindProperty(unit, name), name);
-}
-
-Construction::Property& GetProperty(Construction::Unit& unit, const NameKey& name) {
-  return CheckPropertyValidity(FindProperty(unit, name), name);
 }
 
 bool PropertyHasTrait(const View::CompositeValue& composite, const NameKey& propertyName, const NameKey& traitName) {

@@ -2,36 +2,15 @@
 
 #include <utility>
 
-#include "common/error/make_error.h"
 #include "por/access/base_unit_explorer.h"
 #include "por/access/copy_unit.h"
 #include "por/compare/equality.h"
-#include "por/model/errors.h"
 #include "por/model/typed_value.h"
 #include "por/model/unit.h"
 #include "por/model/visit.h"
 
 namespace Por::Util {
 namespace {
-
-using Common::MessageKey;
-
-class UniqueTraitProcessor final : public ItemProcessor<const View::Trait> {
- public:
-  bool Process(const View::Trait& trait) override {
-    if (value_ != nullptr) {
-      throw ModuleError(Common::MakeError(Errors::TraitNotUnique, MessageKey::TraitNotUnique, QUARRIN_HERE,
-                                          trait.GetName().GetName()));
-    }
-    value_ = &trait.GetValue();
-    return false;
-  }
-
-  const View::Unit* GetValue() const { return value_; }
-
- private:
-  const View::Unit* value_ = nullptr;
-};
 
 class TraitRemover final : public Construction::BaseUnitExplorer {
  public:
@@ -92,16 +71,6 @@ bool HasTraitRecursive(const View::Unit& unit, const NameKey& name) {
 
 bool IsEmptyDiff(const View::Unit& unit) {
   return HasTrait(unit, "EmptyDiff");
-}
-
-const View::Unit& GetUniqueTraitByName(const View::Unit& unit, const NameKey& name) {
-  UniqueTraitProcessor processor;
-  unit.GetTraits().Find(name, processor);
-  if (processor.GetValue() == nullptr) {
-    throw ModuleError(
-        Common::MakeError(Errors::TraitNotFound, MessageKey::TraitNotFound, QUARRIN_HERE, name.GetName()));
-  }
-  return *processor.GetValue();
 }
 
 void AddTrait(Construction::Unit& unit, const NameKey& name, UnitPtr value, Construction::UnitFactory& factory) {
