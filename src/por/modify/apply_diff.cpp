@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
-#include <vector>
 
+#include "por/access/arrays.h"
 #include "por/access/copy_unit.h"
 #include "por/access/properties.h"
 #include "por/access/trait_views.h"
 #include "por/access/traits.h"
-#include "por/compare/equality.h"
 #include "por/memory/array_value_holder.h"
+#include "por/memory/view_object_ref.h"
 #include "por/model/unit.h"
 #include "por/model/visit.h"
 #include "por/modify/arithmetic.h"
@@ -111,17 +111,16 @@ UnitPtr MakeNewProperty(const View::Unit& change, UnitFactory& factory) {
 UnitPtr ApplyArrayDiff(const View::ArrayValue& destination, const View::ArrayValue& diff, UnitFactory& factory) {
   UnitPtr result = factory.CreateArray();
   Construction::ArrayValue& elements = ExpectValue<ValueTypeIndex::Array>(*result);
-  std::vector<UnitPtr> removed;
+  ArrayValueHolder removed;
   ForEach(diff, [&](const View::Unit& element) {
     if (HasTrait(element, Removed)) {
-      removed.push_back(CopyUnitValue(element, factory));
+      removed.PushBack(CopyUnitValue(element, factory));
     } else if (HasTrait(element, Added)) {
       elements.PushBack(CopyWithout(Added, element, factory));
     }
   });
   ForEach(destination, [&](const View::Unit& element) {
-    if (std::none_of(removed.begin(), removed.end(),
-                     [&](const UnitPtr& gone) { return AreValuesEqual(element, *gone); })) {
+    if (!ArrayContainsValue(ViewObjectRef(removed), element)) {
       elements.PushBack(CopyUnit(element, factory));
     }
   });
