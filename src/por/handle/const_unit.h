@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 #include "common/error/error.h"
 #include "common/text/string.h"
@@ -23,6 +24,8 @@ Common::Error MatchTraitPatternNullPointer(Common::StringView path);
 // included, lets the errors of Util::FindUnitAtPath pass: a missing trait, an index beyond an array.
 class ConstUnit {
  public:
+  class TraitsPart;
+
   // The root may be null. The factory is the host's default one.
   explicit ConstUnit(std::shared_ptr<const View::Unit> root);
 
@@ -92,6 +95,24 @@ class ConstUnit {
   std::shared_ptr<Detail::RootSlot> slot_;
   Common::String path_;
   Construction::UnitFactory* factory_;
+};
+
+// What an accessor of traits needs of a handle: its root, its path and its factory, as they are when the part is made.
+class ConstUnit::TraitsPart {
+ public:
+  explicit TraitsPart(const ConstUnit& handle) : handle_(handle, handle.path_) {}
+
+  // Moves to `path` below the root of `handle`. The factory stays.
+  void Rebind(const ConstUnit& handle, Common::String path) { handle_.Rebind(ConstUnit(handle, std::move(path))); }
+
+  const Common::String& GetPath() const noexcept { return handle_.GetPath(); }
+  Construction::UnitFactory& GetFactory() const { return handle_.GetFactory(); }
+
+ protected:
+  const Detail::RootSlot& GetSlot() const noexcept { return handle_.GetSlot(); }
+
+ private:
+  ConstUnit handle_;
 };
 
 }  // namespace Por

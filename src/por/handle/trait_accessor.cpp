@@ -2,6 +2,7 @@
 
 #include "common/text/utf.h"
 #include "por/access/copy_unit.h"
+#include "por/access/path_utils.h"
 #include "por/access/traits.h"
 
 namespace Por {
@@ -28,10 +29,11 @@ TraitAccessor& TraitAccessor::operator=(const Unit& value) {
 }
 
 Construction::Unit& TraitAccessor::GetOwner() const {
-  if (!owner_.HasRoot()) {
+  Construction::Unit* const root = owner_.GetRoot();
+  if (root == nullptr) {
     throw EmptyUnitTraitAccess(name_, owner_.GetPath());
   }
-  Construction::Unit* const unit = owner_.FindModifiable();
+  Construction::Unit* const unit = Util::FindUnitAtPath(owner_.GetPath(), *root);
   if (unit == nullptr) {
     throw UnitMissingTraitAccess(name_, owner_.GetPath());
   }

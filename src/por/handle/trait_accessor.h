@@ -13,6 +13,7 @@ namespace Por {
 class TraitAccessor {
  public:
   TraitAccessor(const Unit& owner, NameKey name) : owner_(owner), name_(std::move(name)) {}
+  TraitAccessor(const Unit::TraitsPart& owner, NameKey name) : owner_(owner), name_(std::move(name)) {}
 
   TraitAccessor(const TraitAccessor&) = default;
   TraitAccessor& operator=(const TraitAccessor&) = delete;
@@ -32,7 +33,7 @@ class TraitAccessor {
   Construction::UnitFactory& GetFactory() const { return owner_.GetFactory(); }
 
  private:
-  Unit owner_;
+  Unit::TraitsPart owner_;
   NameKey name_;
 };
 

@@ -70,8 +70,8 @@ void Unit::Set(UnitPtr unit) {
 }
 
 void Unit::Remove() {
-  if (HasRoot() && Exists()) {
-    Util::RemoveUnitAtPath(*GetSlot().GetModifiableRoot(), GetPath());
+  if (const auto& root = GetSlot().GetModifiableRoot(); root && Exists()) {
+    Util::RemoveUnitAtPath(*root, GetPath());
   }
 }
 
@@ -87,7 +87,8 @@ void Unit::ApplyConstraint(const Detail::ValueConstraint* constraint) {
 }
 
 Construction::Unit* Unit::FindModifiable() const {
-  return HasRoot() ? Util::FindUnitAtPath(GetPath(), *GetSlot().GetModifiableRoot()) : nullptr;
+  const auto& root = GetSlot().GetModifiableRoot();
+  return root ? Util::FindUnitAtPath(GetPath(), *root) : nullptr;
 }
 
 void Unit::PlaceCopyOf(const View::Unit& unit) {

@@ -21,6 +21,8 @@ struct CompositeTag {};
 //   pattern["Owner"]["Name"].Set(pattern.GetFactory().CreateString(name));
 class Unit : public ConstUnit {
  public:
+  class TraitsPart;
+
   // These three build with the host's default factory. The first has no root until something is set.
   Unit();
   explicit Unit(UnitPtr root);
@@ -68,11 +70,17 @@ class Unit : public ConstUnit {
   void ApplyConstraint(const Detail::ValueConstraint* constraint);
 
  private:
-  friend class TraitAccessor;
-
-  bool HasRoot() const noexcept { return GetSlot().GetModifiableRoot() != nullptr; }
   Construction::Unit* FindModifiable() const;
   void PlaceCopyOf(const View::Unit& unit);
+};
+
+// The traits part of a handle that may change its tree.
+class Unit::TraitsPart : public ConstUnit::TraitsPart {
+ public:
+  explicit TraitsPart(const Unit& handle) : ConstUnit::TraitsPart(handle) {}
+
+  // Null when the handle has none.
+  Construction::Unit* GetRoot() const noexcept { return GetSlot().GetModifiableRoot().get(); }
 };
 
 }  // namespace Por

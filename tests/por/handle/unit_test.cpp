@@ -128,6 +128,19 @@ TEST(TraitAccessor, AddsFromEveryKindOfValueAndNeverReplaces) {
   EXPECT_UNIT(root.Get(), "{}<T: 1, T: 2, T: 3<Note>, T: '', T: 'é'>");
 }
 
+TEST(TraitAccessor, WritesWhereItsTraitsPartWasBound) {
+  const Unit first(MakeUnit("{a: 1}"));
+  const Unit second(MakeUnit("{b: 2}"));
+  Unit::TraitsPart part(first["a"]);
+
+  TraitAccessor(part, "T") = "x";
+  part.Rebind(second, u".b");
+  TraitAccessor(part, "U") = "y";
+
+  EXPECT_UNIT(first.Get(), "{a: 1<T: 'x'>}");
+  EXPECT_UNIT(second.Get(), "{b: 2<U: 'y'>}");
+}
+
 TEST(TraitAccessor, TellsAMissingRootFromAMissingOwner) {
   Unit root;
   TraitAccessor trait(root["a"], "T");
