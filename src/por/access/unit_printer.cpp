@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/text/utf.h"
+#include "por/access/map_element.h"
 #include "por/access/secrets.h"
 #include "por/model/unit.h"
 #include "por/model/visit.h"
@@ -43,16 +44,22 @@ std::string ToText(const NameKey& name) {
   return Common::ConvertToUtf8(name.ToUtf16());
 }
 
+// What can make a secret of a unit that does not show it itself.
+struct Origin {
+  bool secret = false;                      // Its name, or what lies above it.
+  const View::Unit* destination = nullptr;  // The unit that it changes, if it is part of a diff.
+};
+
 // Writes the units of one level of a tree.
 class Printer {
  public:
   Printer(std::string_view indent, std::ostream& stream, bool newline, bool masked = false)
       : indent_(indent), stream_(stream), newline_(newline), masked_(masked) {}
 
-  // `secret` tells that the unit is one for a reason that it does not show itself.
-  void Print(const View::Unit& unit, std::string_view name, std::string_view prefix = {}, bool secret = false) const {
+  void Print(const View::Unit& unit, std::string_view name, std::string_view prefix = {}, Origin origin = {}) const {
     Printer printer = *this;
-    printer.masked_ = masked_ || secret || IsSecretUnit(unit);
+    printer.masked_ = masked_ || origin.secret || IsSecretUnit(unit) ||
+                      (origin.destination != nullptr && IsSecretUnit(*origin.destination));
     PrintLabel(name, prefix);
     Visit(unit, [&](const auto& value) {
       printer.PrintValue(value);
@@ -62,7 +69,7 @@ class Printer {
         printer.PrintCauses(value.GetValue());
       }
       printer.PrintTraits(unit.GetTraits());
-      printer.PrintChildren(value);
+      printer.PrintChildren(value, origin.destination);
     });
   }
 
@@ -144,17 +151,19 @@ class Printer {
     }
   }
 
-  void PrintChildren(const auto& /*leaf*/) const {}
+  void PrintChildren(const auto& /*leaf*/, const View::Unit* /*destination*/) const {}
 
-  void PrintChildren(const View::ArrayValue& array) const {
+  // A diff gives elements whole, so they show their own secrets.
+  void PrintChildren(const View::ArrayValue& array, const View::Unit* /*destination*/) const {
     std::size_t index = 0;
     ForEach(array, [&](const View::Unit& element) { Print(element, ToText(index++)); });
   }
 
-  void PrintChildren(const View::CompositeValue& composite) const {
-    ForEach(composite, [this](const View::Property& property) {
+  void PrintChildren(const View::CompositeValue& composite, const View::Unit* destination) const {
+    ForEach(composite, [&](const View::Property& property) {
       const std::string name = ToText(property.GetName());
-      Print(property.GetValue(), name, {}, IsSecretPropertyName(name));
+      Print(property.GetValue(), name, {},
+            {IsSecretPropertyName(name), FindMapElement(destination, property.GetName())});
     });
   }
 
@@ -164,22 +173,26 @@ class Printer {
   bool masked_;
 };
 
-Common::String Dump(const View::Unit& unit, bool secret) {
+Common::String Dump(const View::Unit& unit, Origin origin) {
   std::ostringstream stream;
   // By default a stream would hide a lack of memory and leave half a dump.
   stream.exceptions(std::ios::badbit);
-  Printer(" ", stream, /*newline=*/true, secret).Print(unit, RootName);
+  Printer(" ", stream, /*newline=*/true).Print(unit, RootName, {}, origin);
   return Common::ConvertToUtf16(stream.view());
 }
 
 }  // namespace
 
 Common::String UnitToString(const View::Unit& unit) {
-  return Dump(unit, /*secret=*/false);
+  return Dump(unit, {});
 }
 
 Common::String SecretUnitToString(const View::Unit& unit) {
-  return Dump(unit, /*secret=*/true);
+  return Dump(unit, {.secret = true});
+}
+
+Common::String DiffToString(const View::Unit& diff, const View::Unit& destination) {
+  return Dump(diff, {.destination = &destination});
 }
 
 void PrintUnit(const View::Unit& unit, std::string_view indent, std::ostream& stream, bool newline) {
@@ -189,7 +202,7 @@ void PrintUnit(const View::Unit& unit, std::string_view indent, std::ostream& st
 void PrintNamedUnit(const View::Unit& unit, Common::StringView name, std::string_view indent, std::string_view prefix,
                     bool newline, std::ostream& stream) {
   const std::string utf8Name = Common::ConvertToUtf8(name);
-  Printer(indent, stream, newline).Print(unit, utf8Name, prefix, IsSecretPropertyName(utf8Name));
+  Printer(indent, stream, newline).Print(unit, utf8Name, prefix, {.secret = IsSecretPropertyName(utf8Name)});
 }
 
 void PrintTraits(const View::Traits* traits, std::string_view indent, std::ostream& stream, bool newline) {

@@ -24,6 +24,10 @@ Common::String UnitToString(const View::Unit& unit);
 // The same for a unit taken from below a secret, which the unit itself does not show.
 Common::String SecretUnitToString(const View::Unit& unit);
 
+// The same for a diff, which leaves out the traits that it does not change: where `destination` has a secret, so has
+// the diff.
+Common::String DiffToString(const View::Unit& diff, const View::Unit& destination);
+
 // Writes `unit` under the name "Root".
 void PrintUnit(const View::Unit& unit, std::string_view indent, std::ostream& stream, bool newline);
 

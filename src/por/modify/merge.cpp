@@ -22,7 +22,8 @@ UnitPtr MergeImpl(const View::Unit& destination, const View::Unit& diff, Constru
     return InternalMerge(destination, diff, factory, /*requirePacked=*/true, withTraits);
   } catch (const Common::Error& cause) {
     throw ModuleError(Common::MakeErrorWithTraceLevel(Errors::MergeFailed, Common::MessageKey::MergeFailed,
-                                                      QUARRIN_HERE, UnitToString(destination), UnitToString(diff))
+                                                      QUARRIN_HERE, UnitToString(destination),
+                                                      DiffToString(diff, destination))
                           .WithCause(cause));
   }
 }

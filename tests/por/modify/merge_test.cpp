@@ -137,9 +137,11 @@ TEST(Merge, EveryFailureIsWrappedOnce) {
   }
 }
 
-TEST(Merge, ItsErrorShowsBothUnitsButNoPassword) {
-  const UnitPtr destination = MakeUnit("{Name: 'before', Password: 'secret1'}");
-  const UnitPtr diff = MakeUnit("{Name: 'after', Password: 'secret2'}");
+TEST(Merge, ItsErrorShowsBothUnitsButNoSecret) {
+  const UnitPtr destination =
+      MakeUnit("{Name: 'before', Password: 'secret1', Sub: {Key: ''<Obscured>, Login: {}<Is: 'Common::Credentials'>}}");
+  const UnitPtr diff =
+      MakeUnit("{Name: 'after', Password: 'secret2', Sub: {Key: 'secret3', Login: {UserName: 'secret4'}}}");
   EXPECT_THROW(Merge(*destination, *diff, Factory()), ModuleError);
   const Common::Error error = ErrorThrownBy([&] { return Merge(*destination, *diff, Factory()); });
   EXPECT_THAT(Common::ConvertToUtf8(error.GetMessage()),
