@@ -127,10 +127,10 @@ class PutUnitInLocationEx final : public PathWalker {
 
   void Put(const View::Unit& unit) {
     PropertyPtr branch = factory_.CreateProperty(pending_, CopyUnit(unit, factory_));
-    for (auto name = missing_.rbegin(); name != missing_.rend(); ++name) {
+    for (; !missing_.empty(); missing_.pop_back()) {
       UnitPtr composite = factory_.CreateComposite();
       AddProperty(*composite, std::move(branch));
-      branch = factory_.CreateProperty(*name, std::move(composite));
+      branch = factory_.CreateProperty(missing_.back(), std::move(composite));
     }
     AddProperty(*current_, std::move(branch));
   }
@@ -199,7 +199,7 @@ std::shared_ptr<Construction::Unit> PutUnitInLocation(std::shared_ptr<Constructi
     return CopyUnit(unit, factory);
   }
   if (root) {
-    // Only for its errors: what could not be removed is not replaced either.
+    // Called for its errors alone: an array element cannot be removed, and so is not replaced either.
     FindPropertyPlace(*root, path);
   } else {
     root = factory.CreateComposite();

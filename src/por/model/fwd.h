@@ -7,6 +7,8 @@ namespace Por {
 class ErrorHandler;
 class NameKey;
 
+// Each layer has its own class of each name.
+// NOLINTBEGIN(bugprone-forward-declaration-namespace)
 namespace View {
 class ArrayValue;
 class CompositeValue;
@@ -35,6 +37,7 @@ class Unit;
 class UnitBuilder;
 class UnitFactory;
 }  // namespace Construction
+// NOLINTEND(bugprone-forward-declaration-namespace)
 
 using UnitPtr = std::unique_ptr<Construction::Unit>;
 using PropertyPtr = std::unique_ptr<Construction::Property>;

@@ -21,7 +21,7 @@ class NameKey {
   constexpr NameKey() noexcept = default;
 
   template <std::size_t N>
-  constexpr NameKey(const char (&literal)[N]) noexcept : literal_(literal) {}  // NOLINT(*-explicit-*)
+  constexpr NameKey(const char (&literal)[N]) noexcept : literal_(literal) {}
 
   // A buffer is no literal: pass it as a string_view to have it copied.
   template <std::size_t N>
@@ -45,7 +45,7 @@ class NameKey {
   // Util::HashName of a literal with its NUL; 0 for every other key, so unfit to compare keys by.
   std::uint64_t GetHash() const noexcept;
 
-  friend bool operator==(const NameKey& left, const NameKey& right) noexcept { return (left <=> right) == 0; }
+  friend bool operator==(const NameKey& left, const NameKey& right) noexcept { return std::is_eq(left <=> right); }
 
   friend std::strong_ordering operator<=>(const NameKey& left, const NameKey& right) noexcept {
     return std::strcmp(left.GetName(), right.GetName()) <=> 0;

@@ -19,7 +19,7 @@ concept PlainValue = PlainType<typename std::remove_cvref_t<Value>::ValueType>;
 
 namespace Detail {
 
-// The visitor interface of a layer. `Layer` names the layer's value interfaces.
+// The visitor interface of a layer. `L` names the layer's value interfaces.
 template <typename L>
 class UnitVisitor : public Common::NonCopyable {
  public:

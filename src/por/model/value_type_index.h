@@ -59,8 +59,7 @@ inline constexpr ValueTypeIndex KindOfType = Detail::FindKind<T>(std::type_ident
 
 // The type of one of the fourteen plain kinds: all but nil, array and composite.
 template <typename T>
-concept PlainType = KindOfType<T>
-!= ValueTypeIndex::None;
+concept PlainType = (KindOfType<T> != ValueTypeIndex::None);
 
 template <ValueTypeIndex Kind>
 using TypeOfKind = std::tuple_element_t<static_cast<std::size_t>(Kind) - 1, Detail::PlainTypes>;

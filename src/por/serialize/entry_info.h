@@ -10,7 +10,7 @@ namespace Serialization {
 // Describes one value or structure that is written or read. A bare name converts to it.
 struct EntryInfo {
   EntryInfo() = default;
-  EntryInfo(const char* entryName);  // NOLINT(google-explicit-constructor)
+  EntryInfo(const char* entryName);
   explicit EntryInfo(std::string entryName, std::uint64_t classVersion = 0, MetaInfo classTraits = nullptr,
                      MetaInfo propertyTraits = nullptr);
 

@@ -127,7 +127,7 @@ TEST(TraitEquality, DoesNotDoubleItsWorkWithEveryLevel) {
   const auto nest = [](const std::string& core) {
     std::string text = core;
     for (int level = 0; level < 100; ++level) {
-      text = "nil<A: " + text + ">";
+      text.insert(0, "nil<A: ").append(">");
     }
     return MakeUnit(text);
   };

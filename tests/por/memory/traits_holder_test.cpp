@@ -33,8 +33,10 @@ TEST(TraitSet, FindsAndRemovesAllTraitsOfOneName) {
   const UnitPtr unit = MakeUnit("1<A, B: 1, B: 2, B: 3, C>");
   std::string seen;
   ForEachNamed(unit->GetTraits(), "B", [&](const View::Trait& trait) { seen += Show(trait.GetValue()); });
-  ForEachNamed(unit->GetTraits(), "B",
-               [&](const View::Trait& trait) { return (seen += Show(trait.GetValue())) != ""; });
+  ForEachNamed(unit->GetTraits(), "B", [&](const View::Trait& trait) {
+    seen += Show(trait.GetValue());
+    return true;
+  });
   ForEachNamed(unit->GetTraits(), "BB", [](const View::Trait&) { FAIL(); });
   EXPECT_EQ(seen, "1231");
 

@@ -8,9 +8,15 @@ namespace {
 
 using Util::UnitBuilderHandle;
 
+template <std::uint32_t Value>
+UnitBuilderHandle WriteNumber(UnitBuilderHandle builder) {
+  builder.DWord(Value);
+  return builder;
+}
+
 TEST(DynamicConstructors, TheLastRegistrationOfANameHolds) {
-  RegisterDynamicConstructor(u"Test::Twice", [](UnitBuilderHandle builder) { return builder.DWord(1); });
-  RegisterDynamicConstructor(u"Test::Twice", [](UnitBuilderHandle builder) { return builder.DWord(2); });
+  RegisterDynamicConstructor(u"Test::Twice", WriteNumber<1>);
+  RegisterDynamicConstructor(u"Test::Twice", WriteNumber<2>);
 
   const DynamicConstructor constructor = FindDynamicConstructor(u"Test::Twice");
   ASSERT_NE(constructor, nullptr);
