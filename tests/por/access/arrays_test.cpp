@@ -9,7 +9,7 @@
 namespace Por {
 namespace {
 
-using Testing::MakeUnit;
+using namespace Testing;
 
 TEST(Arrays, ElementsAreReachedByIndexAndAppended) {
   const UnitPtr array = MakeUnit("[1]");
@@ -38,7 +38,7 @@ TEST(Arrays, ContainmentComparesWithOrWithoutTraits) {
 TEST(Arrays, AWalkStopsWhenAskedAndNeedsAnArray) {
   std::string seen;
   auto processor = MakeProcessor<const View::Unit>([&](const View::Unit& element) {
-    seen += Testing::Show(element);
+    seen += Show(element);
     return seen.size() == 2;
   });
 

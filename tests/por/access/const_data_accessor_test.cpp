@@ -10,8 +10,7 @@
 namespace Por {
 namespace {
 
-using Testing::ErrorThrownBy;
-using Testing::MakeUnit;
+using namespace Testing;
 
 TEST(MapElement, IsAPropertyOrTheValueOfTheFirstEntryWithTheKey) {
   const struct {
@@ -31,10 +30,10 @@ TEST(MapElement, IsAPropertyOrTheValueOfTheFirstEntryWithTheKey) {
       {"[{first: 5, second: 1}]", "5", "none"},
       {"[{second: 0}, {first: 5, second: 1}]", "", "1"},
   };
-  for (const auto& c : cases) {
-    const UnitPtr unit = MakeUnit(c.unit);
-    const View::Unit* const found = Util::FindMapElement(unit.get(), c.name);
-    EXPECT_EQ(found != nullptr ? Testing::Show(*found) : "none", c.found) << c.unit;
+  for (const auto& row : cases) {
+    const UnitPtr unit = MakeUnit(row.unit);
+    const View::Unit* const found = Util::FindMapElement(unit.get(), row.name);
+    EXPECT_EQ(found != nullptr ? Show(*found) : "none", row.found) << row.unit;
   }
 }
 

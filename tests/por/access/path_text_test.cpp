@@ -40,13 +40,13 @@ TEST(PathText, TheLastStepIsSplitOff) {
       {u"^", u"^", "", false},
       {u"", u"", "", false},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(Common::ConvertToUtf8(c.path));
-    Common::String path = c.path;
+  for (const auto& row : cases) {
+    SCOPED_TRACE(Common::ConvertToUtf8(row.path));
+    Common::String path = row.path;
     bool isTrait = false;
-    EXPECT_STREQ(PopLastPathStep(path, &isTrait).GetName(), c.name);
-    EXPECT_EQ(path, c.rest);
-    EXPECT_EQ(isTrait, c.isTrait);
+    EXPECT_STREQ(PopLastPathStep(path, &isTrait).GetName(), row.name);
+    EXPECT_EQ(path, row.rest);
+    EXPECT_EQ(isTrait, row.isTrait);
   }
 }
 

@@ -13,10 +13,8 @@
 namespace Por::Util {
 namespace {
 
+using namespace Testing;
 using Common::ConvertToUtf16;
-using Testing::Factory;
-using Testing::MakeUnit;
-using Testing::Show;
 using Root = std::shared_ptr<Construction::Unit>;
 
 std::string ShowFound(const View::Unit* unit) {
@@ -48,9 +46,9 @@ TEST(FindUnitAtPath, FollowsPropertiesIndexesAndTraits) {
       {".a.t.deeper", "none", "none"},
       {".absent^t", "none", "none"},
   };
-  for (const auto& c : cases) {
-    EXPECT_EQ(ShowFound(FindUnitAtPath(ConvertToUtf16(c.path), std::as_const(*root))), c.readOnly) << c.path;
-    EXPECT_EQ(ShowFound(FindUnitAtPath(ConvertToUtf16(c.path), *root)), c.modifiable) << c.path;
+  for (const auto& row : cases) {
+    EXPECT_EQ(ShowFound(FindUnitAtPath(ConvertToUtf16(row.path), std::as_const(*root))), row.readOnly) << row.path;
+    EXPECT_EQ(ShowFound(FindUnitAtPath(ConvertToUtf16(row.path), *root)), row.modifiable) << row.path;
   }
   EXPECT_EQ(FindUnitAtPath(u"", *root), root.get());
   EXPECT_EQ(FindUnitAtPath(u".", *root), root.get());
@@ -125,20 +123,20 @@ TEST(PutUnitInLocation, ARefusedPathChangesNothing) {
       {".list.0", 0xFA000A, "MakeTypeMismatchError"},
       {".list.1", 0xFA000F, "CheckOutOfRange"},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.path);
+  for (const auto& row : cases) {
+    SCOPED_TRACE(row.path);
     const Root root = MakeUnit(Tree);
-    const Common::Error error = Testing::ErrorThrownBy(
-        [&] { return PutUnitInLocation(root, *MakeUnit("9"), ConvertToUtf16(c.path), Factory()); });
-    EXPECT_EQ(error.GetCode(), c.code);
-    EXPECT_STREQ(error.GetLocation().function, c.function);
+    const Common::Error error =
+        ErrorThrownBy([&] { return PutUnitInLocation(root, *MakeUnit("9"), ConvertToUtf16(row.path), Factory()); });
+    EXPECT_EQ(error.GetCode(), row.code);
+    EXPECT_STREQ(error.GetLocation().function, row.function);
     EXPECT_UNIT(*root, Tree);
   }
 }
 
 TEST(PutUnitInLocation, NamesTheUnitThatIsInTheWay) {
   const Common::Error error =
-      Testing::ErrorThrownBy([] { return PutUnitInLocation(MakeUnit("{a: 1}"), *MakeUnit("2"), u".a.b", Factory()); });
+      ErrorThrownBy([] { return PutUnitInLocation(MakeUnit("{a: 1}"), *MakeUnit("2"), u".a.b", Factory()); });
 
   EXPECT_EQ(error.GetMessage(), u"The unit cannot be placed. Path .a.b contains non composite unit 'a'");
 }
@@ -160,10 +158,10 @@ TEST(PutUnitInLocation, AFailingFactoryChangesNothing) {
     int propertiesNeeded;
   } cases[] = {{u".a.old", 2}, {u".a.b.c.d", 4}};
 
-  for (const auto& c : cases) {
-    for (int allowed = 0; allowed < c.propertiesNeeded; ++allowed) {
+  for (const auto& row : cases) {
+    for (int allowed = 0; allowed < row.propertiesNeeded; ++allowed) {
       factory.propertiesLeft = allowed;
-      EXPECT_THROW(static_cast<void>(PutUnitInLocation(root, *MakeUnit("{p: 2}"), c.path, factory)), std::bad_alloc);
+      EXPECT_THROW(static_cast<void>(PutUnitInLocation(root, *MakeUnit("{p: 2}"), row.path, factory)), std::bad_alloc);
       EXPECT_UNIT(*root, "{a: {old: 1}}");
     }
   }

@@ -10,8 +10,7 @@
 namespace Por::Util {
 namespace {
 
-using Testing::Factory;
-using Testing::MakeUnit;
+using namespace Testing;
 
 TEST(PropertiesByName, AreFoundInEveryLayer) {
   const UnitPtr unit = MakeUnit("{a: 1<T>, b: 2}");
@@ -32,7 +31,7 @@ TEST(PropertiesByName, AreFoundInEveryLayer) {
 
 TEST(PropertiesByName, GettingAMissingOneNamesIt) {
   const UnitPtr unit = MakeUnit("{}");
-  const Common::Error error = Testing::ErrorThrownBy([&] { GetProperty(*unit, "Size"); });
+  const Common::Error error = ErrorThrownBy([&] { GetProperty(*unit, "Size"); });
 
   EXPECT_EQ(error.GetCode(), 0xFA000DU);
   EXPECT_EQ(error.GetMessage(), u"The property 'Size' is not found.");

@@ -12,8 +12,8 @@
 namespace Por::View {
 namespace {
 
-using Testing::MakeUnit;
-using Testing::Show;
+using namespace Testing;
+
 using WithoutAnyTraits = RecursiveDecoration::UnitDecorator<HideTraitsUnit>;
 
 TEST(TraitViews, HideTraitsOfTheTopUnitOnly) {
@@ -33,7 +33,7 @@ TEST(TraitViews, HideTraitsOfTheTopUnitOnly) {
 TEST(RecursiveDecoration, HidesTraitsAtEveryDepth) {
   const UnitPtr unit = MakeUnit("[{a: 'x'<T>, b: [nil<T>, 1.5]<T>}<T>, blob(01)<T>]<T>");
 
-  EXPECT_UNIT(*Util::CopyUnit(WithoutAnyTraits(*unit), Testing::Factory()), "[{a: 'x', b: [nil, 1.5]}, blob(01)]");
+  EXPECT_UNIT(*Util::CopyUnit(WithoutAnyTraits(*unit), Factory()), "[{a: 'x', b: [nil, 1.5]}, blob(01)]");
 }
 
 TEST(RecursiveDecoration, DecoratesEveryWayToAnElement) {

@@ -11,8 +11,7 @@
 namespace Por::Util {
 namespace {
 
-using Testing::Factory;
-using Testing::MakeUnit;
+using namespace Testing;
 
 TEST(TraitsByName, AreFoundByNameAndByValue) {
   const UnitPtr unit = MakeUnit("1<Is: 5<Mark>, Is: 'A', EmptyDiff: 3>");
@@ -81,8 +80,8 @@ TEST(BaseUnitExplorer, CanStopInAnArrayButNotInAComposite) {
     using BaseUnitExplorer::Process;
 
     bool Process(Construction::Unit& unit) override {
-      seen += Testing::Show(unit) + ' ';
-      return Testing::Show(unit) == "2";
+      seen += Show(unit) + ' ';
+      return Show(unit) == "2";
     }
 
     bool ProcessElement(std::uint32_t index, Construction::Unit& element) override {

@@ -11,9 +11,8 @@
 namespace Por::Util {
 namespace {
 
-using Testing::Factory;
+using namespace Testing;
 using testing::HasSubstr;
-using Testing::MakeUnit;
 using testing::Not;
 
 std::string Dump(std::string_view unit) {

@@ -1,17 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "por/build/unit_builder_handle.h"
-#include "por/model/errors.h"
 #include "tests/support/errors.h"
 #include "tests/support/units.h"
 
 namespace Por::Util {
 namespace {
 
-using Testing::MakeUnit;
+using namespace Testing;
 
 UnitBuilderHandle Build() {
-  return UnitBuilderHandle(&Testing::Factory());
+  return UnitBuilderHandle(&Factory());
 }
 
 // The composite in which the property "a" is written twice.
@@ -61,11 +60,11 @@ TEST(UnitBuilder, MergesAPropertyNamedTwice) {
       {"1", "[2, 3]", "{a: 1}"},
       {"{b: 1}", "2", "{a: {b: 1}}"},
   };
-  for (const auto& test : cases) {
-    EXPECT_UNIT(*WriteTwice(test.first, test.second), test.result) << test.first << " and " << test.second;
+  for (const auto& row : cases) {
+    EXPECT_UNIT(*WriteTwice(row.first, row.second), row.result) << row.first << " and " << row.second;
   }
-  EXPECT_ERROR(Errors::AssignKindMismatch, WriteTwice("1", "'x'"));
-  EXPECT_ERROR(Errors::AssignKindMismatch, WriteTwice("[nil]", "[1]"));
+  EXPECT_ERROR(0xFA0011, WriteTwice("1", "'x'"));
+  EXPECT_ERROR(0xFA0011, WriteTwice("[nil]", "[1]"));
 }
 
 TEST(UnitBuilder, ASecondValueReplacesNilInItsRole) {
@@ -74,17 +73,17 @@ TEST(UnitBuilder, ASecondValueReplacesNilInItsRole) {
   EXPECT_UNIT(*Build().BeginArray().Nil().DWord(1).End().End().Release(), "[1]");
 
   const UnitBuilderHandle builder = Build().BeginComposite().BeginProperty("a").Append(*MakeUnit("[nil]")).End();
-  EXPECT_ERROR(Errors::AssignKindMismatch, builder.BeginProperty("a").BeginArray().Nil().DWord(1));
+  EXPECT_ERROR(0xFA0011, builder.BeginProperty("a").BeginArray().Nil().DWord(1));
 }
 
 TEST(UnitBuilder, RefusesMisplacedEventsAndStaysUsable) {
   const UnitBuilderHandle builder = Build();
-  EXPECT_ERROR(Errors::TypeMismatch, builder.BeginProperty("a"));
-  EXPECT_ERROR(Errors::NullUnit, builder.BeginTrait("T").Nil().End());
+  EXPECT_ERROR(0xFA000A, builder.BeginProperty("a"));
+  EXPECT_ERROR(0xFA000B, builder.BeginTrait("T").Nil().End());
   builder.BeginComposite();
-  EXPECT_ERROR(Errors::NullUnit, builder.BeginProperty("a").End());
-  EXPECT_ERROR(Errors::NullUnit, builder.BeginTrait("T").End());
-  EXPECT_ERROR(Errors::TypeMismatch, builder.BeginProperty("a").DWord(1).BeginProperty("b"));
+  EXPECT_ERROR(0xFA000B, builder.BeginProperty("a").End());
+  EXPECT_ERROR(0xFA000B, builder.BeginTrait("T").End());
+  EXPECT_ERROR(0xFA000A, builder.BeginProperty("a").DWord(1).BeginProperty("b"));
 
   EXPECT_UNIT(*builder.End().End().Release(), "{a: 1}");
 }
@@ -95,7 +94,7 @@ TEST(UnitBuilder, AppliesABuildFunction) {
 }
 
 TEST(UnitBuilder, NeedsAFactory) {
-  EXPECT_ERROR(Errors::Missing, UnitBuilderHandle(nullptr));
+  EXPECT_ERROR(0xFA0001, UnitBuilderHandle(nullptr));
 }
 
 }  // namespace

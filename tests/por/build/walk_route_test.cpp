@@ -10,7 +10,6 @@
 #include "por/build/hierarchy_walk.h"
 #include "por/build/unit_building_walker.h"
 #include "por/compare/equality.h"
-#include "por/model/errors.h"
 #include "por/model/typed_value.h"
 #include "tests/support/errors.h"
 #include "tests/support/random_units.h"
@@ -19,10 +18,7 @@
 namespace Por::Util {
 namespace {
 
-using Testing::ErrorThrownBy;
-using Testing::Factory;
-using Testing::MakeRandomUnit;
-using Testing::MakeUnit;
+using namespace Testing;
 
 // Pairs of hexadecimal digits; blanks are skipped.
 Blob Bytes(std::string hex) {
@@ -104,7 +100,7 @@ TEST(WalkRoute, CarriesTheDetailsOfAnError) {
   const UnitPtr unit = UnitFromBlob(RouteOf(*Factory().CreateError(written)), Factory());
 
   const Common::Error& read = GetUnitValue<Common::Error>(*unit);
-  EXPECT_EQ(Testing::CodesOf(read), (Testing::Codes{0x10, 0x20}));
+  EXPECT_EQ(CodesOf(read), (Codes{0x10, 0x20}));
   EXPECT_EQ(read.GetLocation().line, location.line);
   EXPECT_EQ(read.GetNumberProperty("TraceLevel"), 1);
   EXPECT_EQ(read.GetCause().GetMessage(), u"Inner");
@@ -125,7 +121,7 @@ TEST(WalkRoute, RefusesDamagedEntries) {
   for (const char* hex : {"55 0F 45", "55 10 45", "55 FF 45", "55 06 010000", "55 0B FFFFFFFF 00 45", "55 0D FEFFFFFF",
                           "55 43 50", "55 43 50 0D 08000000 4E00", "55 0E 00000000 45", "55 0E 01000000 02 45",
                           "55 0E 05000000 01 10000000 45", "55 0E 0D000000 01 00000000 0000000000000000 45"}) {
-    EXPECT_ERROR(Errors::MalformedRoute, Read(hex)) << hex;
+    EXPECT_ERROR(0xFA0021, Read(hex)) << hex;
   }
 }
 
@@ -142,9 +138,9 @@ TEST(WalkRoute, LimitsNestingHoweverItIsSpelled) {
   for (const std::string& level : {std::string("5541"), std::string("41"), "5543 50" + name, "00 54" + name}) {
     const auto nest = [&](std::size_t depth) { return Read(Repeat(level, depth - 1) + "5500" + Repeat("45", depth)); };
     EXPECT_NE(nest(256), nullptr) << level;
-    EXPECT_ERROR(Errors::MalformedRoute, nest(257)) << level;
+    EXPECT_ERROR(0xFA0021, nest(257)) << level;
   }
-  EXPECT_ERROR(Errors::MalformedRoute, Read(Repeat("45", 300) + Repeat("41", 300)));
+  EXPECT_ERROR(0xFA0021, Read(Repeat("45", 300) + Repeat("41", 300)));
   EXPECT_NE(Read("5541" + Repeat("550045", 1000) + "45"), nullptr);
 }
 
@@ -157,7 +153,7 @@ TEST(WalkRoute, NoTruncationGivesAUnit) {
       UnitPtr unit;
       const Common::Error error = ErrorThrownBy([&] { unit = UnitFromBlob(cut, Factory()); });
       ASSERT_EQ(unit, nullptr) << "seed " << seed << ", " << cut.size() << " bytes";
-      ASSERT_THAT(error.GetCode(), testing::AnyOf(0U, Errors::MalformedRoute));
+      ASSERT_THAT(error.GetCode(), testing::AnyOf(0U, 0xFA0021U));
     }
   }
 }

@@ -9,13 +9,10 @@
 namespace Por {
 namespace {
 
-using Testing::Codes;
-using Testing::CodesOf;
-using Testing::ErrorThrownBy;
-using Testing::MakeUnit;
+using namespace Testing;
 
 TEST(ConstUnit, WithoutARootHasNothing) {
-  for (const ConstUnit& handle : {ConstUnit(UnitPtr()), ConstUnit(&Testing::Factory())}) {
+  for (const ConstUnit& handle : {ConstUnit(UnitPtr()), ConstUnit(&Factory())}) {
     EXPECT_FALSE(handle);
     EXPECT_FALSE(handle.Has("a"));
     EXPECT_EQ(handle.GetShared(), nullptr);
@@ -74,7 +71,7 @@ TEST(ConstUnit, AFailedTypedReadGivesItsReasonAsTheCause) {
 }
 
 TEST(ConstUnit, ReadsWithoutAFactoryButCannotCopy) {
-  const Testing::ScopedHostUnitFactory none(nullptr);
+  const ScopedHostUnitFactory none(nullptr);
   const ConstUnit root(MakeUnit("{a: 1}"));
 
   EXPECT_UNIT(root["a"].Get(), "1");

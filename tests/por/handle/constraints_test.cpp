@@ -9,7 +9,7 @@
 namespace Por {
 namespace {
 
-using Testing::MakeUnit;
+using namespace Testing;
 
 TEST(Constraints, ValueInReplacesItsTargetByASortedSet) {
   const Unit pattern(MakeUnit("{Name: 5<Old>}"));

@@ -11,8 +11,7 @@
 namespace Por {
 namespace {
 
-using Testing::ErrorThrownBy;
-using Testing::MakeUnit;
+using namespace Testing;
 
 TEST(UnitHandle, ARootMadeThroughAChildIsSeenByTheFamily) {
   const Unit root;
@@ -103,7 +102,7 @@ TEST(UnitHandle, RemovingSparesTheRoot) {
 }
 
 TEST(UnitHandle, NeedsAFactoryOnlyToBuild) {
-  const Testing::ScopedHostUnitFactory none(nullptr);
+  const ScopedHostUnitFactory none(nullptr);
   const Unit root(MakeUnit("{a: 1}"));
 
   EXPECT_EQ(ErrorThrownBy([] { return Unit(CompositeTag()); }).GetMessage(), u"Unit factory is not defined");

@@ -10,7 +10,7 @@
 namespace Por {
 namespace {
 
-using Testing::MakeUnit;
+using namespace Testing;
 
 struct Case {
   const char* pattern;
@@ -23,12 +23,12 @@ bool Matches(const char* source, const char* pattern) {
 }
 
 void Check(std::initializer_list<Case> cases) {
-  for (const Case& c : cases) {
-    for (const char* source : c.matching) {
-      EXPECT_TRUE(Matches(source, c.pattern)) << source << " against " << c.pattern;
+  for (const Case& row : cases) {
+    for (const char* source : row.matching) {
+      EXPECT_TRUE(Matches(source, row.pattern)) << source << " against " << row.pattern;
     }
-    for (const char* source : c.others) {
-      EXPECT_FALSE(Matches(source, c.pattern)) << source << " against " << c.pattern;
+    for (const char* source : row.others) {
+      EXPECT_FALSE(Matches(source, row.pattern)) << source << " against " << row.pattern;
     }
   }
 }
@@ -123,13 +123,13 @@ TEST(MatchUnit, RefusesAMalformedPattern) {
       {"'x'", "''<HasIntersection: []>", 0xFA000E, "HasIntersectionPattern"},
       {"[]", "[]<HasIntersection: 'x'>", 0xFA000E, "HasIntersectionPattern"},
   };
-  for (const auto& c : cases) {
-    const Common::Error error = Testing::ErrorThrownBy([&] { return Matches(c.source, c.pattern); });
-    EXPECT_EQ(error.GetCode(), c.code) << c.pattern;
-    EXPECT_STREQ(error.GetLocation().function, c.function) << c.pattern;
+  for (const auto& row : cases) {
+    const Common::Error error = ErrorThrownBy([&] { return Matches(row.source, row.pattern); });
+    EXPECT_EQ(error.GetCode(), row.code) << row.pattern;
+    EXPECT_STREQ(error.GetLocation().function, row.function) << row.pattern;
   }
   EXPECT_THROW(Matches("1", "0<Foo>"), ModuleError);
-  EXPECT_EQ(Testing::ErrorThrownBy([] { return Matches("1", "0<Foo>"); }).GetMessage(),
+  EXPECT_EQ(ErrorThrownBy([] { return Matches("1", "0<Foo>"); }).GetMessage(),
             u"The pattern names the unknown operator 'Foo'.");
 }
 

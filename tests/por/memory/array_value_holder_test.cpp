@@ -12,49 +12,49 @@ using namespace Testing;
 
 class ArrayHolder : public testing::Test {
  protected:
-  const UnitPtr unit = MakeUnit("[1, 2]");
-  Construction::ArrayValue& array = ExpectValue<ValueTypeIndex::Array>(*unit);
+  const UnitPtr unit_ = MakeUnit("[1, 2]");
+  Construction::ArrayValue& array_ = ExpectValue<ValueTypeIndex::Array>(*unit_);
 };
 
 TEST_F(ArrayHolder, TakesOwnedUnitsAndCopiesBorrowedOnes) {
   const UnitPtr borrowed = MakeUnit("7<A>");
-  array.PushBack(*borrowed);
-  array.PushFront(*borrowed);
-  array.Insert(2, *borrowed);
+  array_.PushBack(*borrowed);
+  array_.PushFront(*borrowed);
+  array_.Insert(2, *borrowed);
   Util::SetUnitValue(*borrowed, 0U);
-  EXPECT_UNIT(*unit, "[7<A>, 1, 7<A>, 2, 7<A>]");
+  EXPECT_UNIT(*unit_, "[7<A>, 1, 7<A>, 2, 7<A>]");
 
-  array.Clear();
-  array.PushBack(MakeUnit("2"));
-  array.PushFront(MakeUnit("1"));
-  array.Insert(2, MakeUnit("3"));
-  array.PushBack(*unit);
-  EXPECT_UNIT(*unit, "[1, 2, 3, [1, 2, 3]]");
+  array_.Clear();
+  array_.PushBack(MakeUnit("2"));
+  array_.PushFront(MakeUnit("1"));
+  array_.Insert(2, MakeUnit("3"));
+  array_.PushBack(*unit_);
+  EXPECT_UNIT(*unit_, "[1, 2, 3, [1, 2, 3]]");
 }
 
 TEST_F(ArrayHolder, RemovesFromEitherEndAndTheMiddle) {
-  array.PushBack(MakeUnit("3"));
-  array.PushBack(MakeUnit("4"));
-  array.Remove(1);
-  array.PopFront();
-  array.PopBack();
-  EXPECT_UNIT(*unit, "[3]");
-  array.PopBack();
-  array.PopBack();
-  array.PopFront();
-  EXPECT_TRUE(array.IsEmpty());
+  array_.PushBack(MakeUnit("3"));
+  array_.PushBack(MakeUnit("4"));
+  array_.Remove(1);
+  array_.PopFront();
+  array_.PopBack();
+  EXPECT_UNIT(*unit_, "[3]");
+  array_.PopBack();
+  array_.PopBack();
+  array_.PopFront();
+  EXPECT_TRUE(array_.IsEmpty());
 }
 
 TEST_F(ArrayHolder, ARefusedCallChangesNothing) {
   UnitPtr owned = MakeUnit("3");
-  EXPECT_ERROR(0xFA000F, array.Insert(3, std::move(owned)));
+  EXPECT_ERROR(0xFA000F, array_.Insert(3, std::move(owned)));
   ASSERT_NE(owned, nullptr);  // NOLINT(bugprone-use-after-move)
-  EXPECT_ERROR(0xFA000F, array.Insert(3, *owned));
-  EXPECT_ERROR(0xFA000F, array.Remove(2));
-  EXPECT_ERROR(0xFA000B, array.Insert(0, nullptr));
-  EXPECT_ERROR(0xFA000B, array.PushBack(nullptr));
-  EXPECT_ERROR(0xFA000B, array.PushFront(nullptr));
-  EXPECT_UNIT(*unit, "[1, 2]");
+  EXPECT_ERROR(0xFA000F, array_.Insert(3, *owned));
+  EXPECT_ERROR(0xFA000F, array_.Remove(2));
+  EXPECT_ERROR(0xFA000B, array_.Insert(0, nullptr));
+  EXPECT_ERROR(0xFA000B, array_.PushBack(nullptr));
+  EXPECT_ERROR(0xFA000B, array_.PushFront(nullptr));
+  EXPECT_UNIT(*unit_, "[1, 2]");
 }
 
 template <typename Array>
@@ -66,7 +66,10 @@ void ExpectElementsHandedOut(Array& filled, Array& empty) {
   filled.Front(processor);
   filled.At(1, processor);
   filled.ForEach(processor);
-  EXPECT_TRUE(ForEach(filled, [&](ItemOf<Array>& element) { return note(element), true; }));
+  EXPECT_TRUE(ForEach(filled, [&](ItemOf<Array>& element) {
+    note(element);
+    return true;
+  }));
   EXPECT_EQ(seen, "212121");
 
   EXPECT_ERROR(0xFA000F, filled.At(2, processor));
@@ -76,9 +79,9 @@ void ExpectElementsHandedOut(Array& filled, Array& empty) {
 
 TEST_F(ArrayHolder, EveryLayerHandsOutOnlyElementsThatExist) {
   ArrayValueHolder empty;
-  ExpectElementsHandedOut<const View::ArrayValue>(array, empty);
-  ExpectElementsHandedOut<Modification::ArrayValue>(array, empty);
-  ExpectElementsHandedOut<Construction::ArrayValue>(array, empty);
+  ExpectElementsHandedOut<const View::ArrayValue>(array_, empty);
+  ExpectElementsHandedOut<Modification::ArrayValue>(array_, empty);
+  ExpectElementsHandedOut<Construction::ArrayValue>(array_, empty);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 namespace Por {
 namespace {
 
+using namespace Testing;
 using Util::UnitBuilderHandle;
 
 template <std::uint32_t Value>
@@ -20,7 +21,7 @@ TEST(DynamicConstructors, TheLastRegistrationOfANameHolds) {
 
   const DynamicConstructor constructor = FindDynamicConstructor(u"Test::Twice");
   ASSERT_NE(constructor, nullptr);
-  EXPECT_UNIT(*constructor(UnitBuilderHandle(&Testing::Factory())).End().Release(), "2");
+  EXPECT_UNIT(*constructor(UnitBuilderHandle(&Factory())).End().Release(), "2");
   EXPECT_EQ(FindDynamicConstructor(u"Test::Twi"), nullptr);
 }
 

@@ -9,9 +9,7 @@
 namespace Por {
 namespace {
 
-using Testing::ErrorThrownBy;
-using Testing::Factory;
-using Testing::MakeUnit;
+using namespace Testing;
 
 BaseObject MakeObject(const char* text) {
   return BaseObject(BaseObjectData(MakeUnit(text), &Factory()));
@@ -101,8 +99,7 @@ TEST(BaseObject, ANullHandlerThrowsEveryReport) {
 
   EXPECT_ERROR(0xFA000D, handler.PropertyNotFound("ID"));
   EXPECT_ERROR(0xFA000A, handler.PropertyTypeMismatch("ID", ValueTypeIndex::Guid, ValueTypeIndex::String));
-  EXPECT_EQ(Testing::CodesOf(ErrorThrownBy([&] { handler.PropertyProcessingError("ID", cause); })),
-            (Testing::Codes{0xFA0001, 0x10}));
+  EXPECT_EQ(CodesOf(ErrorThrownBy([&] { handler.PropertyProcessingError("ID", cause); })), (Codes{0xFA0001, 0x10}));
 }
 
 TEST(BaseObject, ABadCastNamesBothClasses) {

@@ -9,6 +9,8 @@
 namespace Por::Util {
 namespace {
 
+using namespace Testing;
+
 TEST(StaticInstance, BuildsUntilItSucceedsAndThenNoMore) {
   static int calls;
   calls = 0;
@@ -16,7 +18,7 @@ TEST(StaticInstance, BuildsUntilItSucceedsAndThenNoMore) {
     if (++calls == 1) {
       throw std::runtime_error("first attempt");
     }
-    return calls == 2 ? nullptr : Testing::MakeUnit("7");
+    return calls == 2 ? nullptr : MakeUnit("7");
   });
 
   EXPECT_THROW(instance.Get(), std::runtime_error);
@@ -31,7 +33,7 @@ TEST(StaticInstance, ThreadsThatBuildTogetherGetTheSameUnit) {
   static std::barrier bothBuilding(2);
   StaticInstance instance([] {
     bothBuilding.arrive_and_wait();
-    return Testing::MakeUnit("7");
+    return MakeUnit("7");
   });
 
   std::future<const View::Unit*> other = std::async(std::launch::async, [&] { return instance.Get(); });

@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include "common/text/utf.h"
-#include "por/model/errors.h"
 #include "por/serialize/por_aware_deserializer.h"
 #include "por/serialize/structure_scope.h"
 #include "tests/support/errors.h"
@@ -14,6 +13,7 @@
 namespace Por::Serialization {
 namespace {
 
+using namespace Testing;
 using ::Serialization::Deserializer;
 using ::Serialization::EntryInfo;
 using testing::HasSubstr;
@@ -25,8 +25,8 @@ class PorDeserializer : public testing::Test {
  protected:
   // Starts on the tree and begins the given structures.
   Deserializer& Open(std::string_view tree, const std::vector<const char*>& structures = {"Root"}) {
-    root_ = Testing::MakeUnit(tree);
-    in_ = CreatePORDeserializer(*root_, DefaultVersion, &Testing::Factory());
+    root_ = MakeUnit(tree);
+    in_ = CreatePORDeserializer(*root_, DefaultVersion, &Factory());
     for (const char* name : structures) {
       in_->BeginStructure(name);
     }
@@ -78,7 +78,7 @@ TEST_F(PorDeserializer, ReadsEachKindAsItsType) {
 
 TEST_F(PorDeserializer, ConvertsNoNumbers) {
   Open("1u64", {});
-  EXPECT_ERROR(Errors::TypeMismatch, ReadNumber("Root"));
+  EXPECT_ERROR(0xFA000A, ReadNumber("Root"));
 }
 
 TEST_F(PorDeserializer, FindsMembersWhereTheWriterPutsThem) {
@@ -101,9 +101,9 @@ TEST_F(PorDeserializer, FindsMembersWhereTheWriterPutsThem) {
       {"{A: 7}<IsPolymorph: 1>", {"Root", "Object"}, "A"},
       {"{Object: {A: 7}}", {"Root", "Object"}, "A"},
   };
-  for (const auto& test : cases) {
-    Open(test.tree, test.structures);
-    EXPECT_EQ(ReadNumber(test.member), 7U) << test.tree;
+  for (const auto& row : cases) {
+    Open(row.tree, row.structures);
+    EXPECT_EQ(ReadNumber(row.member), 7U) << row.tree;
   }
 }
 
@@ -122,13 +122,13 @@ TEST_F(PorDeserializer, SaysWhereTheShapeDiffers) {
       {"[]", "c", "ProcessProperty", "'Root.a.b' is not a composite"},
       {"{}", "c", "ProcessProperty", "'c' is missing at 'Root.a.b'"},
   };
-  for (const auto& test : cases) {
-    Open(std::string("{a: [{b: ") + test.unit + "}]}", {"Root", "a", "", "vector", "item", "b"});
-    const Common::Error error = Testing::ErrorThrownBy([&] { in_->BeginStructure(test.entry); });
+  for (const auto& row : cases) {
+    Open(std::string("{a: [{b: ") + row.unit + "}]}", {"Root", "a", "", "vector", "item", "b"});
+    const Common::Error error = ErrorThrownBy([&] { in_->BeginStructure(row.entry); });
 
-    EXPECT_EQ(error.GetCode(), Errors::DeserializationFailed);
-    EXPECT_STREQ(error.GetLocation().function, test.function);
-    EXPECT_THAT(Common::ConvertToUtf8(error.GetMessage()), HasSubstr(test.message));
+    EXPECT_EQ(error.GetCode(), 0xFA001AU);
+    EXPECT_STREQ(error.GetLocation().function, row.function);
+    EXPECT_THAT(Common::ConvertToUtf8(error.GetMessage()), HasSubstr(row.message));
     EXPECT_THAT(DumpIn(error), testing::StartsWith(" Root ("));
     EXPECT_EQ(in_->GetNextInfo().name, "b");
   }
@@ -137,7 +137,7 @@ TEST_F(PorDeserializer, SaysWhereTheShapeDiffers) {
 TEST_F(PorDeserializer, MasksAUnitThatLiesBelowASecret) {
   const auto dump = [this](const char* tree, const std::vector<const char*>& structures) {
     Open(tree, structures);
-    return DumpIn(Testing::ErrorThrownBy([this] { return ReadNumber("Missing"); }));
+    return DumpIn(ErrorThrownBy([this] { return ReadNumber("Missing"); }));
   };
   const std::string masked = " Root (Common::String) = ***\n";
 
@@ -163,7 +163,7 @@ TEST_F(PorDeserializer, OffersEachItemOnce) {
 
   EXPECT_THAT(items, testing::ElementsAre(1, 2));
   EXPECT_EQ(in.GetNextInfo().name, "vector");
-  EXPECT_ERROR(Errors::IndexOutOfRange, ReadNumber("item"));
+  EXPECT_ERROR(0xFA000F, ReadNumber("item"));
 }
 
 TEST_F(PorDeserializer, OffersTheClassIdOncePerStructure) {
@@ -185,8 +185,8 @@ TEST_F(PorDeserializer, TakesOnlyAQwordAsTheVersion) {
 TEST_F(PorDeserializer, NeedsAnOpenStructureToEndOrDescribe) {
   Deserializer& in = Open("{}");
   in.EndStructure("any name");
-  EXPECT_ERROR(Errors::DeserializationFailed, in.EndStructure({}));
-  EXPECT_ERROR(Errors::DeserializationFailed, in.GetNextInfo());
+  EXPECT_ERROR(0xFA001A, in.EndStructure({}));
+  EXPECT_ERROR(0xFA001A, in.GetNextInfo());
 }
 
 TEST_F(PorDeserializer, CopiesWholeUnits) {
@@ -195,7 +195,7 @@ TEST_F(PorDeserializer, CopiesWholeUnits) {
   ASSERT_NE(in, nullptr);
   std::unique_ptr<View::Unit> view;
   std::unique_ptr<Modification::Unit> modifiable;
-  UnitPtr owned = Testing::MakeUnit("3");
+  UnitPtr owned = MakeUnit("3");
 
   in->ReadUnit("A", view);
   in->ReadUnit("", modifiable);
@@ -207,11 +207,11 @@ TEST_F(PorDeserializer, CopiesWholeUnits) {
 }
 
 TEST_F(PorDeserializer, NeedsAFactoryOnlyToCopy) {
-  root_ = Testing::MakeUnit("7");
+  root_ = MakeUnit("7");
   in_ = CreatePORDeserializer(*root_, 0, nullptr);
   UnitPtr copy;
   EXPECT_EQ(ReadNumber("Root"), 7U);
-  EXPECT_ERROR(Errors::Missing, Common::CastTo<PorAwareDeserializer>(*in_)->ReadUnit("Root", copy));
+  EXPECT_ERROR(0xFA0001, Common::CastTo<PorAwareDeserializer>(*in_)->ReadUnit("Root", copy));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <gmock/gmock.h>
 
-#include "por/model/errors.h"
 #include "por/serialize/serialize_unit.h"
 #include "por/serialize/structure_scope.h"
 #include "por/serialize/writer_state_restorer.h"
@@ -14,12 +13,12 @@
 namespace Por::Serialization {
 namespace {
 
+using namespace Testing;
 using ::Serialization::EntryInfo;
 using ::Serialization::MetaInfo;
 using ::Serialization::MetaInfoTrait;
 using ::Serialization::Serializer;
 using ::Serialization::StructureWriteScope;
-using Testing::MakeUnit;
 
 MetaInfo Meta(std::vector<MetaInfoTrait> traits) {
   return std::make_shared<const std::vector<MetaInfoTrait>>(std::move(traits));
@@ -36,7 +35,7 @@ class PorSerializer : public testing::Test {
   }
 
   UnitPtr result_;
-  const std::unique_ptr<Serializer> serializer_ = CreatePORSerializer(&Testing::Factory(), result_);
+  const std::unique_ptr<Serializer> serializer_ = CreatePORSerializer(&Factory(), result_);
   Serializer& out_ = *serializer_;
 };
 
@@ -60,7 +59,7 @@ TEST_F(PorSerializer, EachOutermostEntryReplacesTheResult) {
   EXPECT_UNIT(*result_, "1");
   EXPECT_UNIT(Finish(), "{A: 2}");
 
-  CreatePORSerializer(&Testing::Factory(), result_);
+  CreatePORSerializer(&Factory(), result_);
   EXPECT_EQ(result_, nullptr);
 }
 
@@ -86,7 +85,7 @@ TEST_F(PorSerializer, TurnsVersionAndMetaInformationIntoTraits) {
 
 TEST_F(PorSerializer, RefusesAnUnknownKindOfMetaInformation) {
   testing::internal::CaptureStderr();
-  EXPECT_ERROR(Errors::NullUnit, out_.WriteUInt32(EntryInfo("", 0, Meta({{"A", "IntValue", "1"}})), 1));
+  EXPECT_ERROR(0xFA000B, out_.WriteUInt32(EntryInfo("", 0, Meta({{"A", "IntValue", "1"}})), 1));
   EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Unknown trait value type!"));
   EXPECT_EQ(result_, nullptr);
 }
@@ -110,15 +109,15 @@ TEST_F(PorSerializer, MarksReferences) {
   EXPECT_UNIT(Finish(2), "{}<IsReference: 'shared_ptr', IsPolymorph: 'C'>");
 
   out_.BeginStructure("raw_ptr").WriteUInt32("ptr_mark", 7).WriteText("ptr_value", "x");
-  EXPECT_ERROR(Errors::SerializationFailed, out_.WriteBool("other", true));
+  EXPECT_ERROR(0xFA0019, out_.WriteBool("other", true));
   EXPECT_UNIT(Finish(), "'x'<IsReference: 'raw_ptr', ptr_mark: 7>");
 
-  EXPECT_ERROR(Errors::NullUnit, out_.BeginStructure("raw_ptr").EndStructure({}));
+  EXPECT_ERROR(0xFA000B, out_.BeginStructure("raw_ptr").EndStructure({}));
 }
 
 TEST_F(PorSerializer, MarksOptionalValues) {
   out_.BeginStructure("optional_type").WriteBool("is_init", false).WriteBool("is_null", true);
-  EXPECT_ERROR(Errors::SerializationFailed, out_.WriteBool("other", true));
+  EXPECT_ERROR(0xFA0019, out_.WriteBool("other", true));
   EXPECT_UNIT(Finish(), "nil<IsOptional: 'optional_type', is_null: true>");
 
   out_.BeginStructure("optional").WriteBool("is_init", true).BeginStructure("value");
@@ -129,7 +128,7 @@ TEST_F(PorSerializer, MarksOptionalValues) {
 }
 
 TEST_F(PorSerializer, DeliversNothingAfterAStructureFailedToEnd) {
-  const Testing::TraceRecorder trace;
+  const TraceRecorder trace;
   {
     const StructureWriteScope root(out_, "Root");
     out_.WriteUInt32("A", 1);
@@ -141,12 +140,12 @@ TEST_F(PorSerializer, DeliversNothingAfterAStructureFailedToEnd) {
   EXPECT_EQ(result_, nullptr);
   ASSERT_EQ(trace.Records().size(), 1U);
   EXPECT_EQ(trace.Records()[0].level, 4);
-  EXPECT_EQ(trace.Records()[0].error.GetCode(), Errors::NullUnit);
-  EXPECT_ERROR(Errors::SerializationFailed, out_.EndStructure({}));
+  EXPECT_EQ(trace.Records()[0].error.GetCode(), 0xFA000BU);
+  EXPECT_ERROR(0xFA0019, out_.EndStructure({}));
 }
 
 TEST_F(PorSerializer, KnowsItsInnermostStructure) {
-  EXPECT_ERROR(Errors::SerializationFailed, out_.GetCurrentInfo());
+  EXPECT_ERROR(0xFA0019, out_.GetCurrentInfo());
   EXPECT_EQ(out_.BeginStructure(EntryInfo("Root", 2)).GetCurrentInfo().version, 2U);
   EXPECT_EQ(out_.BeginStructure("list").GetCurrentInfo().name, "list");
   EXPECT_EQ(out_.EndStructure({}).GetCurrentInfo().name, "Root");
@@ -176,7 +175,7 @@ TEST_F(PorSerializer, OnlyAnArmedRestorerPutsTheContextBack) {
 
 TEST_F(PorSerializer, NeedsAFactoryOnlyToWrite) {
   const auto serializer = CreatePORSerializer(nullptr, result_);
-  EXPECT_ERROR(Errors::Missing, serializer->WriteBool("Root", true));
+  EXPECT_ERROR(0xFA0001, serializer->WriteBool("Root", true));
 }
 
 TEST_F(PorSerializer, TakesWholeUnits) {
@@ -191,7 +190,7 @@ TEST_F(PorSerializer, TakesWholeUnits) {
 
 TEST_F(PorSerializer, AnotherSerializerGetsAUnitAsItsWalkRoute) {
   // Answering no cast is all that makes a serializer one that does not know units.
-  class Unaware final : public Testing::NullSerializer {
+  class Unaware final : public NullSerializer {
    public:
     explicit Unaware(Serializer& target) : target_(target) {}
 
