@@ -6,8 +6,8 @@
 
 namespace Por::Construction {
 
-// A visitor that hands the units directly below the visited one to Process(Unit&), which a derived class defines:
-// the elements of an array until it answers true, and the values of a composite's properties whatever it answers.
+// A visitor that hands the units directly below the visited one to Process(Unit&), which a derived class defines: the
+// elements of an array until it answers true, and the values of a composite's properties whatever it answers.
 class BaseUnitExplorer : public ItemProcessor<Unit>, public NullVisitor, public ItemProcessor<Property> {
  public:
   using NullVisitor::Visit;

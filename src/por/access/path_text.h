@@ -36,8 +36,8 @@ void ReplaceAll(Common::String& text, Common::StringView pattern, Common::String
 // Where the step ends whose text begins at `begin`. Its first character is never a separator, nor is a doubled one.
 std::size_t FindPathStepEnd(Common::StringView path, std::size_t begin);
 
-// Cuts the last step off `path` and returns its name, which is empty when there is no step. `isTrait` is set only
-// when the step has a separator before it.
+// Cuts the last step off `path` and returns its name, which is empty when there is no step. `isTrait` is set only when
+// the step has a separator before it.
 NameKey PopLastPathStep(Common::String& path, bool* isTrait = nullptr);
 
 }  // namespace Por::Util

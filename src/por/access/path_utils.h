@@ -10,9 +10,9 @@
 // Finding, removing and placing the unit at a path.
 namespace Por::Util {
 
-// Null for a missing property, for an array step that is no number and for a step below any other kind. An index
-// beyond an array throws Errors::IndexOutOfRange, and a trait step throws as GetUniqueTraitByName does. The first
-// separator may be left out.
+// Null for a missing property, for an array step that is no number and for a step below any other kind. An index beyond
+// an array throws Errors::IndexOutOfRange, and a trait step throws as GetUniqueTraitByName does. The first separator
+// may be left out.
 const View::Unit* FindUnitAtPath(Common::StringView path, const View::Unit& root);
 
 // Traits cannot be changed in place, so this form reads '^' as it reads '.'.
@@ -41,8 +41,8 @@ class PathWalker : public Common::NonCopyable {
 // Errors::Missing, possibly after some steps have been handed on.
 void WalkPath(Common::StringView path, PathWalker& walker);
 
-// Puts a copy of `unit` at `path`, in place of what was there, creating the composites on the way. Every step names
-// a property. Returns `root`, or a new root when that is null or the path is empty. A failure changes nothing.
+// Puts a copy of `unit` at `path`, in place of what was there, creating the composites on the way. Every step names a
+// property. Returns `root`, or a new root when that is null or the path is empty. A failure changes nothing.
 [[nodiscard]] std::shared_ptr<Construction::Unit> PutUnitInLocation(std::shared_ptr<Construction::Unit> root,
                                                                     const View::Unit& unit, Common::StringView path,
                                                                     Construction::UnitFactory& factory);

@@ -3,8 +3,8 @@
 #include "por/model/fwd.h"
 #include "por/model/name_key.h"
 
-// The properties of a composite by name. Given a unit that is no composite, each function throws
-// Errors::TypeMismatch. A property that is returned stays the composite's.
+// The properties of a composite by name. Given a unit that is no composite, each function throws Errors::TypeMismatch.
+// A property that is returned stays the composite's.
 namespace Por::Util {
 
 // Null when there is no such property.

@@ -26,8 +26,8 @@ class DelegatingUnitReader : public Por::Detail::VisitorAdaptor<UnitReader, Deta
 
 // Applies a view to a unit and to every unit below it: UnitDecorator<HideTraitsUnit> shows a tree without any trait.
 //
-// The arrays, composites, elements and properties of a decorated tree live only during the call that hands them out.
-// It can be copied, compared and printed, but not given to a function that returns a pointer into it, such as
+// The arrays, composites, elements and properties of a decorated tree live only during the call that hands them out. It
+// can be copied, compared and printed, but not given to a function that returns a pointer into it, such as
 // FindProperty. Below, `Decorator` is the UnitDecorator.
 namespace RecursiveDecoration {
 

@@ -13,8 +13,8 @@ class BinaryDataConsumer : public Common::NonCopyable {
   virtual void Write(const std::uint8_t* bytes, std::uint32_t count) = 0;
 };
 
-// Writes each event of a walk as bytes (walk_route_format.h) to a consumer, which it borrows. A blob or a text too
-// long for a 32-bit count throws std::length_error.
+// Writes each event of a walk as bytes (walk_route_format.h) to a consumer, which it borrows. A blob or a text too long
+// for a 32-bit count throws std::length_error.
 class BinaryDataProvider final : public UnitWalker {
  public:
   explicit BinaryDataProvider(BinaryDataConsumer& consumer) : consumer_(consumer) {}

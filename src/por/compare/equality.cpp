@@ -82,8 +82,8 @@ bool AreTraitsIncluded(const View::Unit& part, const View::Unit& whole) {
 }
 
 bool AreTraitsEqual(const View::Unit& left, const View::Unit& right) {
-  // Testing inclusion both ways would compare each pair twice, and so double the work with every level of
-  // traits on traits. One pass notes the matched traits of the right side instead.
+  // Testing inclusion both ways would compare each pair twice, and so double the work with every level of traits on
+  // traits. One pass notes the matched traits of the right side instead.
   boost::container::small_vector<const View::Trait*, 16> matched;
   const bool leftHasMore = ForEach(left.GetTraits(), [&](const View::Trait& trait) {
     const std::size_t before = matched.size();

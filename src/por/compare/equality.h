@@ -2,8 +2,8 @@
 
 #include "por/model/fwd.h"
 
-// Equality of units. Values of different kinds are unequal, a NaN equals nothing, and errors are equal
-// when CompareErrors says so.
+// Equality of units. Values of different kinds are unequal, a NaN equals nothing, and errors are equal when
+// CompareErrors says so.
 namespace Por::Util {
 
 // Values and traits. A unit always equals itself.

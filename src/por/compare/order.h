@@ -4,8 +4,8 @@
 
 // The order of units. Every comparison gives -1, 0 or 1; values of different kinds order by kind.
 //
-// It is no strict weak order: a NaN compares as 1 in both directions, and the order of composites is not
-// transitive. Never hand it to a standard sort, search or set.
+// It is no strict weak order: a NaN compares as 1 in both directions, and the order of composites is not transitive.
+// Never hand it to a standard sort, search or set.
 namespace Por::Util {
 
 // Values first, then traits. A unit always equals itself.
@@ -21,8 +21,8 @@ int CompareTraits(const View::Unit& left, const View::Unit& right);
 // By size, then element by element.
 int CompareArrays(const View::ArrayValue& left, const View::ArrayValue& right);
 
-// By the first name on each side that the other side lacks; a side without one comes first. With the same
-// names on both sides, by the first unequal property.
+// By the first name on each side that the other side lacks; a side without one comes first. With the same names on both
+// sides, by the first unequal property.
 int CompareComposites(const View::CompositeValue& left, const View::CompositeValue& right);
 
 }  // namespace Por::Util

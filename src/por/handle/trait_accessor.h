@@ -6,8 +6,8 @@
 
 namespace Por {
 
-// Names a trait of the unit of a handle. Assigning to it adds a trait of that name; as everywhere, that never
-// replaces one.
+// Names a trait of the unit of a handle. Assigning to it adds a trait of that name; as everywhere, that never replaces
+// one.
 //
 //   TraitAccessor(pattern, "Is") = "InstanceManagement::Instance";
 class TraitAccessor {

@@ -11,8 +11,8 @@ namespace Por {
 // - Each property of a composite must be matched by the source's property of that name; the source may have more.
 // - The pattern's own value is compared only when it has no traits and is no composite.
 //
-// An unknown operator or an operand that does not suit it throws Errors::MalformedPattern, and a "Between" without
-// both bounds Errors::EmptyAccessor, but only if the match gets as far as that trait.
+// An unknown operator or an operand that does not suit it throws Errors::MalformedPattern, and a "Between" without both
+// bounds Errors::EmptyAccessor, but only if the match gets as far as that trait.
 bool MatchUnit(const View::Unit& source, const View::Unit& pattern);
 
 }  // namespace Por

@@ -70,8 +70,8 @@ class CompositeValue : public Modification::CompositeValue {
 
   virtual void ForEach(ItemProcessor<Property>& processor) = 0;
   virtual bool Find(const NameKey& name, ItemProcessor<Property>& processor) = 0;
-  // Adds the property, or replaces the one of its name. A null property throws Errors::NullUnit.
-  // On failure the caller keeps the property.
+  // Adds the property, or replaces the one of its name. A null property throws Errors::NullUnit. On failure the caller
+  // keeps the property.
   virtual void Set(PropertyPtr&& property) = 0;
   // An absent name is no error.
   virtual void Remove(const NameKey& name) = 0;

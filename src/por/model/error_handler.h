@@ -7,8 +7,8 @@
 
 namespace Por {
 
-// Hears of the problems that a record meets with its properties. It may throw; when it returns, the
-// reader goes on with a fail-safe value.
+// Hears of the problems that a record meets with its properties. It may throw; when it returns, the reader goes on with
+// a fail-safe value.
 class ErrorHandler : public Common::NonCopyable {
  public:
   virtual void PropertyNotFound(const NameKey& name) const = 0;

@@ -6,8 +6,8 @@
 
 namespace Por {
 
-// The exception type of most failures of the unit tree. Some are thrown as a plain Common::Error, so
-// catch that to see them all.
+// The exception type of most failures of the unit tree. Some are thrown as a plain Common::Error, so catch that to see
+// them all.
 class ModuleError : public Common::Error {
  public:
   explicit ModuleError(Common::Error error) noexcept : Common::Error(std::move(error)) {}

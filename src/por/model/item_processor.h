@@ -9,8 +9,8 @@
 
 namespace Por {
 
-// The callback through which arrays, composites and trait sets hand out their members.
-// ForEach, Find and At below take a lambda instead.
+// The callback through which arrays, composites and trait sets hand out their members. ForEach, Find and At below take
+// a lambda instead.
 template <typename T>
 class ItemProcessor : public Common::NonCopyable {
  public:

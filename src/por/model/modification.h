@@ -18,8 +18,8 @@ class Unit : public View::Unit {
 
 class Traits : public View::Traits {
  public:
-  // Never replaces a trait: the new one joins those of its name, or is dropped when one of them has
-  // an equal value. A null trait throws Errors::NullUnit.
+  // Never replaces a trait: the new one joins those of its name, or is dropped when one of them has an equal value. A
+  // null trait throws Errors::NullUnit.
   virtual void Add(TraitPtr trait) = 0;
   // Removes every trait of that name and returns how many there were.
   virtual std::uint32_t Remove(const NameKey& name) = 0;

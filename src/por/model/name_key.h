@@ -14,8 +14,8 @@ namespace Por {
 
 // The name of a property or trait: UTF-8 text up to the first NUL, compared byte by byte.
 //
-// A key made from a literal only keeps the literal's address, so it costs nothing and can be
-// constexpr. Any other text is copied into the key.
+// A key made from a literal only keeps the literal's address, so it costs nothing and can be constexpr. Any other text
+// is copied into the key.
 class NameKey {
  public:
   constexpr NameKey() noexcept = default;

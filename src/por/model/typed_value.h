@@ -8,9 +8,9 @@
 #include "por/model/types_mismatch.h"
 #include "por/model/value_type_index.h"
 
-// Reading and writing a unit as a C++ type. Nothing is converted: a byte is no dword, and nil is a
-// mismatch like any other kind. A read allocates nothing, and a reference that it returns is valid as
-// long as the unit's value, or the caller's fail-safe value.
+// Reading and writing a unit as a C++ type. Nothing is converted: a byte is no dword, and nil is a mismatch like any
+// other kind. A read allocates nothing, and a reference that it returns is valid as long as the unit's value, or the
+// caller's fail-safe value.
 namespace Por::Util {
 
 // What a read does with a unit of another kind.

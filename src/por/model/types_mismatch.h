@@ -4,8 +4,8 @@
 #include "por/model/fwd.h"
 #include "por/model/value_type_index.h"
 
-// The makers of Errors::TypeMismatch. Each writes the call stack to the trace, so none is called for a
-// mere test of a kind.
+// The makers of Errors::TypeMismatch. Each writes the call stack to the trace, so none is called for a mere test of a
+// kind.
 namespace Por::Util::Detail {
 
 [[nodiscard]] Common::Error MakeTypeMismatchError();

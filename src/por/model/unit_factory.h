@@ -6,8 +6,8 @@
 
 namespace Por::Construction {
 
-// Creates every unit, trait and property. No result is null, a new unit has no traits, and what a
-// factory has made may outlive it.
+// Creates every unit, trait and property. No result is null, a new unit has no traits, and what a factory has made may
+// outlive it.
 class UnitFactory : public Common::NonCopyable {
  public:
   virtual UnitPtr CreateNil() = 0;

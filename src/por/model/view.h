@@ -28,8 +28,8 @@ class Trait : public Common::NonCopyable {
   virtual const Unit& GetValue() const = 0;
 };
 
-// The traits of a unit, ordered by name and then by value. One name may occur several times.
-// A trait keeps its address for as long as it is in the set.
+// The traits of a unit, ordered by name and then by value. One name may occur several times. A trait keeps its address
+// for as long as it is in the set.
 class Traits : public Common::NonCopyable {
  public:
   using Item = const Trait;
@@ -74,8 +74,7 @@ class ComplexValue : public Common::NonCopyable {
 template <typename T>
 using TypedValue = std::conditional_t<std::is_arithmetic_v<T>, ScalarValue<T>, ComplexValue<T>>;
 
-// An ordered list of units. In every layer, asking for an element that is not there throws
-// Errors::IndexOutOfRange.
+// An ordered list of units. In every layer, asking for an element that is not there throws Errors::IndexOutOfRange.
 class ArrayValue : public Common::NonCopyable {
  public:
   using Item = const Unit;

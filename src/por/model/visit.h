@@ -5,8 +5,8 @@
 #include "por/model/construction.h"
 #include "por/model/types_mismatch.h"
 
-// Reaching the value of a unit with a lambda. The unit's static type picks the layer: a const unit is
-// read, any other gives the value interfaces of its own layer.
+// Reaching the value of a unit with a lambda. The unit's static type picks the layer: a const unit is read, any other
+// gives the value interfaces of its own layer.
 namespace Por {
 
 namespace Util {
@@ -107,8 +107,7 @@ void VisitExpected(Unit& unit, F&& function) {
 
 // The unit's value if that is of `Kind`, else null.
 //
-// Use VisitKind where the unit may be a recursive decoration, whose arrays and composites live only
-// during the visit.
+// Use VisitKind where the unit may be a recursive decoration, whose arrays and composites live only during the visit.
 template <ValueTypeIndex Kind, typename Unit>
 ValueOf<Unit, Kind>* ValueCast(Unit& unit) {
   ValueOf<Unit, Kind>* found = nullptr;
@@ -126,8 +125,8 @@ ValueOf<Unit, Kind>& ExpectValue(Unit& unit) {
   return *value;
 }
 
-// The dispatch of every operation on two units: calls `same(leftValue, rightValue)` when both are of
-// one kind, else `otherwise(leftKind, rightKind)`. No value is ever converted to another kind.
+// The dispatch of every operation on two units: calls `same(leftValue, rightValue)` when both are of one kind, else
+// `otherwise(leftKind, rightKind)`. No value is ever converted to another kind.
 template <typename LeftUnit, typename Same, typename Otherwise>
 void VisitSameKind(LeftUnit& left, const View::Unit& right, Same&& same, Otherwise&& otherwise) {
   Visit(left, [&]<typename Value>(Value& leftValue) {

@@ -3,8 +3,8 @@
 #include "por/model/construction.h"
 #include "por/model/types_mismatch.h"
 
-// Bases for visitor classes that care about one or two kinds. A derived class overrides those visits
-// and keeps the others in sight with a using-declaration. Where a lambda will do, see visit.h.
+// Bases for visitor classes that care about one or two kinds. A derived class overrides those visits and keeps the
+// others in sight with a using-declaration. Where a lambda will do, see visit.h.
 namespace Por {
 
 namespace Util {

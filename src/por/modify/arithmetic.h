@@ -4,8 +4,8 @@
 
 // The arithmetic of diff states: each changes the value of `left` by that of `right`. Integers wrap around.
 //
-// Both units must be of one integer kind or, for the first two, doubles. Any other pair throws
-// Errors::MergeFailed as a plain Common::Error and changes nothing.
+// Both units must be of one integer kind or, for the first two, doubles. Any other pair throws Errors::MergeFailed as a
+// plain Common::Error and changes nothing.
 namespace Por::Util {
 
 void IncrementUnit(Modification::Unit& left, const View::Unit& right);

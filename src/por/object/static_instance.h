@@ -15,8 +15,8 @@ class StaticInstance final : public Common::NonCopyable {
   explicit StaticInstance(Builder builder) noexcept : builder_(builder) {}
   ~StaticInstance() override;
 
-  // Takes no lock: threads that come first together each run the builder, and all get the same unit. When the
-  // builder throws or gives null, so does this, and the next call tries again.
+  // Takes no lock: threads that come first together each run the builder, and all get the same unit. When the builder
+  // throws or gives null, so does this, and the next call tries again.
   const View::Unit* Get();
 
  private:
