@@ -6,8 +6,8 @@
 #include "file_provider/item_limit.h"
 #include "file_provider/paged_item_subscription.h"
 #include "items/errors.h"
+#include "items/guarded_request.h"
 #include "items/item_providing_work.h"
-#include "items/start_request.h"
 #include "records/credentials.h"
 
 namespace QelFileItemProvider {
@@ -18,12 +18,12 @@ FileItemProvider::FileItemProvider(Async::Service& service, Por::Construction::U
 
 std::shared_ptr<Async::Job> FileItemProvider::EnumerateItemTypes(Zat::ItemTypeConsumer& consumer,
                                                                  Async::ActionHandler& handler) {
-  return Zat::RunRequest(QUARRIN_HERE, handler, [&] { strategy_->EnumerateItemTypes(consumer); });
+  return Zat::RunGuarded(QUARRIN_HERE, handler, [&] { strategy_->EnumerateItemTypes(consumer); });
 }
 
 std::shared_ptr<Async::Job> FileItemProvider::Resolve(const Zat::ItemKey& key, const Zat::RequestOptions& options,
                                                       Zat::ItemConsumer& consumer, Async::ActionHandler& handler) {
-  return Zat::StartRequest(QUARRIN_HERE, handler, [&] {
+  return Zat::StartGuarded(QUARRIN_HERE, handler, [&] {
     auto browser = strategy_->GetVfsBrowser(registry_, key.localId, GetCredentials(key.localId, options));
     auto iterator = strategy_->CreateResolveIterator(std::move(browser), factory_, key.localId, key, options);
     return Async::ExecuteQuantumWork(service_, std::make_unique<Qel::ItemsProvidingWork>(std::move(iterator), consumer),
@@ -50,7 +50,7 @@ std::shared_ptr<Async::Job> FileItemProvider::FindChild(const Zat::ItemKey& /*pa
 std::shared_ptr<Async::Job> FileItemProvider::GetChildren(const Zat::ItemKey& parent,
                                                           const Zat::RequestOptions& options,
                                                           Zat::ItemConsumer& consumer, Async::ActionHandler& handler) {
-  return Zat::StartRequest(QUARRIN_HERE, handler, [&] {
+  return Zat::StartGuarded(QUARRIN_HERE, handler, [&] {
     return StartItemsWork(CreateRestrainedChildrenIterator(parent, options), consumer, handler);
   });
 }
@@ -60,7 +60,7 @@ std::shared_ptr<Async::Job> FileItemProvider::GetChildren(const Zat::ItemKey& pa
                                                           Zat::ItemConsumer& consumer,
                                                           std::unique_ptr<Zat::ItemUpdateSubscription>& subscription,
                                                           Async::ActionHandler& handler) {
-  return Zat::StartRequest(QUARRIN_HERE, handler, [&] {
+  return Zat::StartGuarded(QUARRIN_HERE, handler, [&] {
     auto pages = std::make_shared<PagedItemIterator>(CreateRestrainedChildrenIterator(parent, options), ItemsPerPage);
     // Before the work starts: its handler may ask for the next page before this call has returned.
     subscription = std::make_unique<PagedItemSubscription>(service_, pages);

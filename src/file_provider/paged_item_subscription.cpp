@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "async/quantum_work.h"
-#include "items/start_request.h"
+#include "items/guarded_request.h"
 
 namespace QelFileItemProvider {
 namespace {
@@ -49,7 +49,7 @@ std::shared_ptr<Async::Job> PagedItemSubscription::RequestNext(Zat::ItemConsumer
   if (!iterator_->HasMore()) {
     return idle_.RequestNext(consumer, handler);
   }
-  return Zat::StartRequest(QUARRIN_HERE, handler, [&] {
+  return Zat::StartGuarded(QUARRIN_HERE, handler, [&] {
     return Async::ExecuteQuantumWork(service_, std::make_unique<PagedItemIterationWork>(consumer, iterator_), handler);
   });
 }

@@ -1,13 +1,13 @@
 #include "items/idle_subscription.h"
 
 #include "async/idle_action.h"
-#include "items/start_request.h"
+#include "items/guarded_request.h"
 
 namespace Vorel::Qel {
 
 std::shared_ptr<Async::Job> IdleSubscription::RequestNext(Zat::ItemConsumer& /*consumer*/,
                                                           Async::ActionHandler& handler) {
-  return Zat::StartRequest(QUARRIN_HERE, handler, [&] { return Async::IdleAction().Perform(handler); });
+  return Zat::StartGuarded(QUARRIN_HERE, handler, [&] { return Async::IdleAction().Perform(handler); });
 }
 
 bool SubscribeIdle(std::unique_ptr<Zat::ItemUpdateSubscription>& subscription, Async::ActionHandler& handler) {

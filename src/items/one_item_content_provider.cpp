@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "items/start_request.h"
+#include "items/guarded_request.h"
 
 namespace Vorel::Qel::OneItemContentProvider {
 
@@ -11,11 +11,11 @@ Immediate::Immediate(std::unique_ptr<Zat::Item> item, std::shared_ptr<const Zat:
 
 std::shared_ptr<Async::Job> Immediate::EnumerateItemTypes(Zat::ItemTypeConsumer& consumer,
                                                           Async::ActionHandler& handler) {
-  return Zat::RunRequest(QUARRIN_HERE, handler, [&] { consumer.Consume(type_); });
+  return Zat::RunGuarded(QUARRIN_HERE, handler, [&] { consumer.Consume(type_); });
 }
 
 std::shared_ptr<Async::Job> Immediate::GetItem(Zat::ItemConsumer& consumer, Async::ActionHandler& handler) {
-  return Zat::RunRequest(QUARRIN_HERE, handler, [&] {
+  return Zat::RunGuarded(QUARRIN_HERE, handler, [&] {
     std::unique_ptr<Zat::Item> clone = item_->Clone();
     consumer.Consume(clone);
   });

@@ -5,8 +5,8 @@
 #include "async/action_adaptor.h"
 #include "async/journal.h"
 #include "async/synchronous_action.h"
+#include "items/guarded_request.h"
 #include "items/idle_subscription.h"
-#include "items/start_request.h"
 
 namespace Vorel::Qel {
 namespace {
@@ -67,7 +67,7 @@ std::shared_ptr<Async::Job> OneItemProvider::EnumerateItemTypes(Zat::ItemTypeCon
 
 std::shared_ptr<Async::Job> OneItemProvider::Resolve(const Zat::ItemKey& key, const Zat::RequestOptions& /*options*/,
                                                      Zat::ItemConsumer& consumer, Async::ActionHandler& handler) {
-  return Zat::StartRequest(QUARRIN_HERE, handler, [&] {
+  return Zat::StartGuarded(QUARRIN_HERE, handler, [&] {
     return FetchAndAnswer(*content_, handler, [this, key, &consumer](const Zat::Item& item) {
       return strategy_->Resolve(item, key, consumer);
     });
@@ -84,7 +84,7 @@ std::shared_ptr<Async::Job> OneItemProvider::Resolve(const Zat::ItemKey& key, co
 std::shared_ptr<Async::Job> OneItemProvider::FindChild(const Zat::ItemKey& parent, const Zat::ItemName& name,
                                                        const Zat::RequestOptions& /*options*/,
                                                        Zat::ItemConsumer& consumer, Async::ActionHandler& handler) {
-  return Zat::StartRequest(QUARRIN_HERE, handler, [&] {
+  return Zat::StartGuarded(QUARRIN_HERE, handler, [&] {
     return FetchAndAnswer(*content_, handler, [this, parent, name, &consumer](const Zat::Item& item) {
       return strategy_->FindChild(item, parent, name, consumer);
     });
@@ -94,7 +94,7 @@ std::shared_ptr<Async::Job> OneItemProvider::FindChild(const Zat::ItemKey& paren
 std::shared_ptr<Async::Job> OneItemProvider::GetChildren(const Zat::ItemKey& parent,
                                                          const Zat::RequestOptions& /*options*/,
                                                          Zat::ItemConsumer& consumer, Async::ActionHandler& handler) {
-  return Zat::StartRequest(QUARRIN_HERE, handler, [&] {
+  return Zat::StartGuarded(QUARRIN_HERE, handler, [&] {
     return FetchAndAnswer(*content_, handler, [this, parent, &consumer](const Zat::Item& item) {
       return strategy_->GetChildren(item, parent, consumer);
     });
