@@ -4,7 +4,6 @@
 
 #include <stdexcept>
 
-#include "common/diagnostics/trace.h"
 #include "common/text/utf.h"
 #include "host/platform/async_service.h"
 #include "items/item_provider_addon.h"
@@ -25,7 +24,7 @@ std::string GetItemTypeName(const Vorel::Qel::Protector& protector) {
 
 }  // namespace
 
-LoadedModule::LoadedModule(const std::string& file, Runtime::ComponentProvider& components)
+LoadedModule::LoadedModule(const std::string& file, Runtime::ComponentProvider& components, int traceLevel)
     : components_(components), library_(dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
   void* const entry = library_ != nullptr ? dlsym(library_.get(), "LoadAddons") : nullptr;
   if (entry == nullptr) {
@@ -38,7 +37,7 @@ LoadedModule::LoadedModule(const std::string& file, Runtime::ComponentProvider& 
     throw std::runtime_error(Common::ConvertToUtf8(error.GetMessage()));
   }
   for (const auto& addon : addons_) {
-    addon->Initialize({.traceLevel = Common::TraceLevels::Information});
+    addon->Initialize({.traceLevel = traceLevel});
   }
 }
 

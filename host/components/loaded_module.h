@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "addon/addon.h"
+#include "common/diagnostics/trace.h"
 #include "common/runtime/component_provider.h"
 
 namespace Vorel {
@@ -25,7 +26,8 @@ namespace Host {
 class LoadedModule final : private Core::AddonRegistrar {
  public:
   // Borrows `components`. Throws std::runtime_error when the file cannot be loaded or is no module.
-  LoadedModule(const std::string& file, Runtime::ComponentProvider& components);
+  LoadedModule(const std::string& file, Runtime::ComponentProvider& components,
+               int traceLevel = Common::TraceLevels::Information);
 
   // Waits for the asynchronous service to release the module's work, then unloads it.
   ~LoadedModule();

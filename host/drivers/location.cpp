@@ -21,19 +21,19 @@ Common::String MakeNameWithQuery(Common::String query) {
   return Common::UnparseUri(parts);
 }
 
-Location SplitLevels(Common::StringView text) {
-  Location location;
+}  // namespace
+
+std::vector<Common::String> SplitLevels(Common::StringView text) {
+  std::vector<Common::String> levels;
   while (!text.empty()) {
     const Common::StringView level = text.substr(0, text.find(u'/'));
     if (!level.empty()) {
-      location.levels.emplace_back(level);
+      levels.emplace_back(level);
     }
     text.remove_prefix(std::min(level.size() + 1, text.size()));
   }
-  return location;
+  return levels;
 }
-
-}  // namespace
 
 Common::String MakeEntryName(const Location& location, bool container) {
   if (location.levels.empty() && location.workgroup.empty()) {
@@ -67,7 +67,7 @@ std::optional<Location> ParseEntryName(const Common::String& name) {
     if (query.starts_with(WorkgroupPrefix)) {
       return Location{.workgroup = Common::UriUtils::UnescapeText(query.substr(WorkgroupPrefix.size()))};
     }
-    return query.empty() ? Location() : SplitLevels(query.substr(SmbPrefix.size()));
+    return query.empty() ? Location() : Location{.levels = SplitLevels(query.substr(SmbPrefix.size()))};
   } catch (const Common::Error&) {
     return std::nullopt;
   }

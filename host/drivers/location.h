@@ -15,6 +15,9 @@ struct Location {
   friend bool operator==(const Location&, const Location&) = default;
 };
 
+// The names between the slashes of `text`, without the empty ones.
+std::vector<Common::String> SplitLevels(Common::StringView text);
+
 // The name of the entry at `location`, as it stands in item keys. It must be exactly what the module works out as the
 // parent of a key when it resolves one without credentials, so every driver gets its names from here.
 Common::String MakeEntryName(const Location& location, bool container);

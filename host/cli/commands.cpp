@@ -1,0 +1,137 @@
+#include "host/cli/commands.h"
+
+#include <string>
+#include <utility>
+
+#include "file_provider/item_limit.h"
+#include "host/cli/terminal.h"
+#include "host/drivers/file_name.h"
+#include "smb/smb_item_types.h"
+
+namespace Host {
+namespace {
+
+using Vorel::Zat::Item;
+
+bool IsFile(const Item& item) {
+  return item.GetKey().itemType == QelFileItemProvider::SmbItemTypeNames::File;
+}
+
+// Removes the error item with which a failed listing ends. Returns its error, or else the request's result.
+Common::Error TakeFailure(Answer& answer) {
+  Common::Error error = answer.items.empty() ? Common::Success : GetErrorOf(*answer.items.back());
+  if (error.IsSuccess()) {
+    return answer.result;
+  }
+  answer.items.pop_back();
+  return error;
+}
+
+void WarnIfCut(const Item& parent, std::size_t count) {
+  if (count >= QelFileItemProvider::MaxListedItems) {
+    Complain("The listing of '" + MakeHarmless(parent.GetDisplayName()) + "' has reached the module's limit of " +
+             std::to_string(count) + " items and may be cut.");
+  }
+}
+
+class CommandRunner {
+ public:
+  CommandRunner(Agent& agent, Output& output) : agent_(agent), output_(output) {}
+
+  bool Run(const CommandLine& line) {
+    try {
+      Dispatch(line);
+    } catch (const Common::Error& error) {
+      Report(error);
+    }
+    return !failed_;
+  }
+
+ private:
+  void Dispatch(const CommandLine& line) {
+    const Place place = ParsePlace(DecodeFileName(line.location));
+    switch (line.command) {
+      case Command::Addons:
+        return ShowAddons();
+      case Command::Tree:
+        return ShowTree(*agent_.Resolve(place), "", "");
+      case Command::List:
+        return ShowChildren(*agent_.Resolve(place), line.paged);
+      case Command::Stat:
+        return Show(line.withoutCredentials ? *agent_.ResolveWithoutCredentials(place) : *agent_.Resolve(place));
+      case Command::Protect:
+        return Protect(*agent_.Resolve(place));
+    }
+  }
+
+  void ShowAddons() {
+    for (const auto& addon : agent_.GetAddons()) {
+      output_.WriteAddon(addon->GetName());
+    }
+  }
+
+  void Show(const Item& item) { output_.WriteItem(item, ""); }
+
+  // `branch` is drawn before the item and `trunk` before everything below it. What cannot be listed is reported, and
+  // the rest of the tree is still shown.
+  void ShowTree(const Item& item, const std::string& branch, const std::string& trunk) {
+    output_.WriteItem(item, branch);
+    if (IsFile(item)) {
+      return;
+    }
+    Answer children = agent_.List(item.GetKey());
+    const Common::Error failure = TakeFailure(children);
+    for (const ItemPtr& child : children.items) {
+      const bool last = child == children.items.back();
+      ShowTree(*child, trunk + (last ? "└── " : "├── "), trunk + (last ? "    " : "│   "));
+    }
+    Report(failure);
+    WarnIfCut(item, children.items.size());
+  }
+
+  // A file is shown itself, as ls does.
+  void ShowChildren(const Item& parent, bool paged) {
+    if (IsFile(parent)) {
+      return Show(parent);
+    }
+    std::size_t count = 0;
+    const auto show = [&](Answer children) {
+      const Common::Error failure = TakeFailure(children);
+      for (const ItemPtr& child : children.items) {
+        Show(*child);
+      }
+      count += children.items.size();
+      Report(failure);
+    };
+    if (paged) {
+      agent_.ListByPages(parent.GetKey(), show);
+    } else {
+      show(agent_.List(parent.GetKey()));
+    }
+    WarnIfCut(parent, count);
+  }
+
+  void Protect(const Item& item) {
+    Common::ThrowIfFailed(agent_.AskToProtect(item));
+    output_.WriteConsent(item);
+  }
+
+  void Report(const Common::Error& result) {
+    if (result.IsFailure()) {
+      Complain(result);
+      failed_ = true;
+    }
+  }
+
+  Agent& agent_;
+  Output& output_;
+  bool failed_ = false;
+};
+
+}  // namespace
+
+bool RunCommand(const CommandLine& line, Agent& agent, Output& output) {
+  return CommandRunner(agent, output).Run(line);
+}
+
+}  // namespace Host

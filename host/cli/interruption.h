@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <mutex>
+#include <thread>
+
+#include "host/components/request.h"
+
+namespace Host {
+
+// Makes Ctrl-C cancel the running request; a second one ends the process at once. It must be made before any other
+// thread is started, so that all of them leave the signal to it.
+class Interruption {
+ public:
+  Interruption();
+  ~Interruption();
+
+  // As RunRequest, but after Ctrl-C it throws Errors::Interrupted, once the request has ended.
+  Answer Run(const StartRequest& start);
+
+ private:
+  void AwaitSignal();
+
+  // `job` may be null. Cancels it if Ctrl-C has come already.
+  void Watch(std::shared_ptr<Async::Job> job);
+  void ThrowIfInterrupted();
+
+  // Guards the members up to the thread. It is held while the job is cancelled, so that the module cannot be unloaded
+  // under that call.
+  std::mutex mutex_;
+  std::shared_ptr<Async::Job> job_;
+  bool interrupted_ = false;
+  bool closing_ = false;
+
+  std::thread thread_;
+};
+
+Common::Error MakeInterruptedError();
+
+}  // namespace Host

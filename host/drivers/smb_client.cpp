@@ -1,0 +1,166 @@
+#include "host/drivers/smb_client.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <system_error>
+#include <utility>
+
+#include "common/scope_exit.h"
+#include "common/text/utf.h"
+#include "host/drivers/file_name.h"
+
+namespace Host {
+namespace {
+
+constinit std::mutex libraryMutex;
+
+sigset_t BrokenPipe() {
+  sigset_t signals;
+  sigemptyset(&signals);
+  sigaddset(&signals, SIGPIPE);
+  return signals;
+}
+
+[[noreturn]] void Fail(int number) {
+  throw std::system_error(number, std::generic_category());
+}
+
+// Escapes every byte: the library decodes all of them, and then none can be taken for a part of the URL's syntax.
+std::string EscapeForUrl(std::string_view bytes) {
+  constexpr char Digits[] = "0123456789ABCDEF";
+  std::string escaped;
+  for (const unsigned char byte : bytes) {
+    escaped += {'%', Digits[byte >> 4], Digits[byte & 0xF]};
+  }
+  return escaped;
+}
+
+FileInfo MakeInfo(Common::String name, const struct stat& status) {
+  const bool container = S_ISDIR(status.st_mode);
+  return {.name = std::move(name),
+          .container = container,
+          .size = container ? 0 : static_cast<std::uint64_t>(status.st_size),
+          .modificationTime = status.st_mtim.tv_sec};
+}
+
+// To a server, a backslash separates names too.
+bool IsSmbName(const Common::String& name) {
+  return IsPlainName(name) && name.find(u'\\') == Common::String::npos;
+}
+
+}  // namespace
+
+SmbLibraryLock::SmbLibraryLock() : lock_(libraryMutex) {
+  const sigset_t signals = BrokenPipe();
+  pthread_sigmask(SIG_BLOCK, &signals, &previousSignals_);
+}
+
+SmbLibraryLock::~SmbLibraryLock() {
+  const sigset_t signals = BrokenPipe();
+  const timespec noWait{};
+  sigtimedwait(&signals, nullptr, &noWait);
+  pthread_sigmask(SIG_SETMASK, &previousSignals_, nullptr);
+}
+
+SmbClient::SmbClient(const SmbServer& server, Common::Credentials credentials)
+    : serverUrl_("smb://" + EscapeForUrl(server.address)),
+      credentials_(std::move(credentials)),
+      context_(smbc_new_context()) {
+  SMBCCTX* const context = context_.get();
+  if (context == nullptr) {
+    Fail(errno);
+  }
+  const bool guest = credentials_.userName.empty();
+  user_ = guest ? "guest" : Common::ConvertToUtf8(credentials_.userName);
+  password_ = guest ? "" : Common::ConvertToUtf8(credentials_.password);
+  if (const std::size_t separator = user_.find('\\'); separator != std::string::npos) {
+    domain_ = user_.substr(0, separator);
+    user_.erase(0, separator + 1);
+  }
+
+  // Left alone, the library writes its complaints to standard output.
+  smbc_setLogCallback(context, nullptr, [](void* /*data*/, int /*level*/, const char* /*text*/) {});
+  smbc_setPort(context, server.port);
+  smbc_setTimeout(context, static_cast<int>(server.timeout.count()));
+  smbc_setOptionUserData(context, this);
+  smbc_setFunctionAuthDataWithContext(context, SupplyLogon);
+  // A wrong password must not pass as an anonymous logon, nor a logon cached on this machine stand in for ours.
+  smbc_setOptionNoAutoAnonymousLogin(context, !guest);
+  smbc_setOptionUseCCache(context, false);
+  if (smbc_init_context(context) == nullptr) {
+    Fail(errno);
+  }
+}
+
+FileInfo SmbClient::Stat(FilePath path) {
+  SMBCCTX* const context = context_.get();
+  const std::string url = MakeUrl(path);
+  struct stat status {};
+  if (smbc_getFunctionStat(context)(context, url.c_str(), &status) != 0) {
+    Fail(errno);
+  }
+  return MakeInfo(path.back(), status);
+}
+
+std::vector<FileInfo> SmbClient::List(FilePath path) {
+  SMBCCTX* const context = context_.get();
+  const std::string url = MakeUrl(path);
+  // This fetches the whole listing, so reading it cannot fail.
+  SMBCFILE* const directory = smbc_getFunctionOpendir(context)(context, url.c_str());
+  if (directory == nullptr) {
+    Fail(errno);
+  }
+  const Common::ScopeExit close([&] { smbc_getFunctionClosedir(context)(context, directory); });
+  return path.empty() ? ReadShares(directory) : ReadEntries(directory);
+}
+
+void SmbClient::FreeContext::operator()(SMBCCTX* context) const {
+  smbc_free_context(context, /*shutdown_ctx=*/1);
+}
+
+void SmbClient::SupplyLogon(SMBCCTX* context, const char* /*server*/, const char* /*share*/, char* domain,
+                            int domainSize, char* user, int userSize, char* password, int passwordSize) {
+  const auto& client = *static_cast<const SmbClient*>(smbc_getOptionUserData(context));
+  if (!client.domain_.empty()) {
+    std::snprintf(domain, domainSize, "%s", client.domain_.c_str());
+  }
+  std::snprintf(user, userSize, "%s", client.user_.c_str());
+  std::snprintf(password, passwordSize, "%s", client.password_.c_str());
+}
+
+std::string SmbClient::MakeUrl(FilePath path) const {
+  std::string url = serverUrl_;
+  for (const Common::String& name : path) {
+    if (!IsSmbName(name)) {
+      Fail(ENOENT);
+    }
+    url += '/' + EscapeForUrl(EncodeFileName(name));
+  }
+  return url;
+}
+
+std::vector<FileInfo> SmbClient::ReadShares(SMBCFILE* directory) {
+  const auto read = smbc_getFunctionReaddir(context_.get());
+  std::vector<FileInfo> shares;
+  while (const smbc_dirent* const entry = read(context_.get(), directory)) {
+    Common::String name = DecodeFileName(static_cast<const char*>(entry->name));
+    if (entry->smbc_type == SMBC_FILE_SHARE && IsSmbName(name)) {
+      shares.push_back({.name = std::move(name), .container = true});
+    }
+  }
+  return shares;
+}
+
+std::vector<FileInfo> SmbClient::ReadEntries(SMBCFILE* directory) {
+  const auto read = smbc_getFunctionReaddirPlus2(context_.get());
+  std::vector<FileInfo> entries;
+  struct stat status {};
+  while (const libsmb_file_info* const entry = read(context_.get(), directory, &status)) {
+    if (Common::String name = DecodeFileName(entry->name); IsSmbName(name)) {
+      entries.push_back(MakeInfo(std::move(name), status));
+    }
+  }
+  return entries;
+}
+
+}  // namespace Host
