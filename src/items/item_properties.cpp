@@ -8,8 +8,8 @@ namespace Vorel::Zat {
 
 using Por::Construction::Unit;
 using Por::Construction::UnitFactory;
-using Por::Serialization::SerializeToUnit;
 using Por::Util::AddProperty;
+using Serialization::MakeStringListUnit;
 
 void SetProxiableProperty(Unit& target, bool value, UnitFactory& factory) {
   AddProperty(target, "Proxiable", factory.CreateBoolean(value), factory);
@@ -20,11 +20,11 @@ void SetResolveExpertProperty(Unit& target, bool value, UnitFactory& factory) {
 }
 
 void SetAlternativeNamesProperty(Unit& target, const std::vector<Common::String>& names, UnitFactory& factory) {
-  AddProperty(target, "AlternativeNames", SerializeToUnit(names, &factory), factory);
+  AddProperty(target, "AlternativeNames", MakeStringListUnit(names, factory), factory);
 }
 
 void SetHumanPathRefsProperty(Unit& target, const std::vector<Common::String>& attributeNames, UnitFactory& factory) {
-  AddProperty(target, "HumanPathRefs", SerializeToUnit(attributeNames, &factory), factory);
+  AddProperty(target, "HumanPathRefs", MakeStringListUnit(attributeNames, factory), factory);
 }
 
 }  // namespace Vorel::Zat

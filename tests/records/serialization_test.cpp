@@ -64,6 +64,7 @@ TEST(StringList, IsAMarkedArrayAndReadsBackUnchanged) {
   const Strings list = {u"b", u"", u"ж", u"b"};
   const Por::UnitPtr unit = SerializeToUnit(list, &Factory());
   EXPECT_UNIT(*unit, "['b', '', 'ж', 'b']<IsContainer: 'vector'>");
+  EXPECT_EQ(Show(*Serialization::MakeStringListUnit(list, Factory())), Show(*unit));
 
   Strings read = {u"stale"};
   DeserializeFromUnit(*unit, read, &Factory());

@@ -79,6 +79,10 @@ void CompositeValueHolder::Set(PropertyPtr&& property) {
   if (!property) {
     ThrowNullUnit(QUARRIN_HERE);
   }
+  // Most composites have a handful of properties, and growing to that one by one takes four allocations.
+  constexpr std::size_t InitialCapacity = 8;
+  properties_.reserve(InitialCapacity);
+
   const auto position = FirstNotBefore(properties_, property->GetName());
   if (IsNamed(properties_, position, property->GetName())) {
     *position = std::move(property);

@@ -1,5 +1,10 @@
 #include "records/serialization/string_list.h"
 
+#include "common/text/utf.h"
+#include "por/access/arrays.h"
+#include "por/access/traits.h"
+#include "por/model/unit.h"
+#include "por/serialize/layout.h"
 #include "records/serialization/container.h"
 
 namespace Serialization {
@@ -26,6 +31,18 @@ void Deserialize(Deserializer& deserializer, const char* name, std::vector<Commo
   while (deserializer.GetNextInfo() == item) {
     deserializer.ReadString(item, list.emplace_back());
   }
+}
+
+Por::UnitPtr MakeStringListUnit(const std::vector<Common::String>& list, Por::Construction::UnitFactory& factory) {
+  Por::UnitPtr unit = factory.CreateArray();
+  for (const Common::String& text : list) {
+    Por::AppendToArray(*unit, factory.CreateString(text));
+  }
+  Por::Util::AddTrait(*unit,
+                      Por::Serialization::LayoutTraits::IsContainer,
+                      factory.CreateString(Common::WidenAscii(Names::Vector)),
+                      factory);
+  return unit;
 }
 
 }  // namespace Serialization

@@ -14,4 +14,7 @@ void Serialize(Serializer& serializer, const char* name, const std::vector<Commo
 // Replaces the content of `list`. A failure leaves in it what was read so far.
 void Deserialize(Deserializer& deserializer, const char* name, std::vector<Common::String>& list);
 
+// The unit that SerializeToUnit makes of `list`, at a fraction of the cost. Every listed item has one.
+Por::UnitPtr MakeStringListUnit(const std::vector<Common::String>& list, Por::Construction::UnitFactory& factory);
+
 }  // namespace Serialization
