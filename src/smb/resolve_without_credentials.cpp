@@ -3,20 +3,14 @@
 #include <algorithm>
 #include <iterator>
 #include <utility>
-#include <vector>
 
-#include "common/diagnostics/safe_assert.h"
-#include "common/error/make_error.h"
 #include "common/text/token_parser.h"
 #include "common/uri/uri.h"
-#include "items/errors.h"
 #include "smb/smb_item_key.h"
 #include "smb/smb_item_types.h"
 
 namespace QelFileItemProvider {
 namespace {
-
-using Levels = std::vector<Common::String>;
 
 constexpr Common::StringView SmbPrefix = u"smb:/";
 
@@ -30,17 +24,6 @@ class NonEmptyWriter final : public Core::ExpressionWriter<std::back_insert_iter
     }
   }
 };
-
-// The host, the share and the names below it.
-Levels SplitIntoLevels(Common::StringView query) {
-  if (query.starts_with(SmbPrefix)) {
-    query.remove_prefix(SmbPrefix.size());
-  }
-  Levels levels;
-  NonEmptyWriter writer(std::back_inserter(levels));
-  Core::AnalyzeTokens(query, {.separators = {u"/"}, .escape = {}}, writer);
-  return levels;
-}
 
 // The type of the parent of a path with so many levels, which must be at least one.
 std::string SmbTypeOfLevel(std::size_t levels) {
@@ -111,32 +94,24 @@ class SimpleBrowsableItem final : public BaseDummyBrowsableItem {
 
 }  // namespace
 
-ResolveSmbChildIteratorWithoutCredentials::ResolveSmbChildIteratorWithoutCredentials(
-    std::shared_ptr<VfsBrowser> browser, Por::Construction::UnitFactory& factory,
-    std::shared_ptr<const ResolveStrategy> strategy, Common::String path, Zat::ItemKey key, Common::String workgroup)
-    : ResolveChildIterator(std::move(browser), factory, std::move(strategy), std::move(path), std::move(key)),
-      workgroup_(std::move(workgroup)) {}
-
-std::shared_ptr<Entry> ResolveSmbChildIteratorWithoutCredentials::OpenEntry(const Common::String& path) const {
-  return std::make_shared<SimpleBrowsableItem>(path);
+Levels SplitIntoLevels(Common::StringView location) {
+  if (location.starts_with(SmbPrefix)) {
+    location.remove_prefix(SmbPrefix.size());
+  }
+  Levels levels;
+  NonEmptyWriter writer(std::back_inserter(levels));
+  Core::AnalyzeTokens(location, {.separators = {u"/"}, .escape = {}}, writer);
+  return levels;
 }
 
-Zat::ItemKey ResolveSmbChildIteratorWithoutCredentials::ResolveParent() const {
-  if (workgroup_.empty()) {
-    return {};
-  }
-  if (SmbWorkgroupName(GetPath()) == workgroup_) {
-    return MakeVirtualRootKey();
-  }
-  const Common::Uri path(GetPath());
-  const Levels levels = SplitIntoLevels(path.GetQuery());
-  if (levels.empty()) {
-    QUARRIN_ASSERT(!"Failed to tokenize URI Query!");
-    throw Common::MakeError(Vorel::Errors::ParentNotResolved, Common::MessageKey::ParentNotResolved, QUARRIN_HERE);
-  }
+Vorel::Zat::ItemKey MakeParentKey(const Common::String& path, const Levels& levels, const Common::String& workgroup) {
   const Common::String parent =
-      levels.size() == 1 ? MakeWorkgroupPath(workgroup_) : RemoveLastLevel(path, levels.back());
-  return {MakeSmbKeyId(parent, workgroup_), SmbTypeOfLevel(levels.size())};
+      levels.size() == 1 ? MakeWorkgroupPath(workgroup) : RemoveLastLevel(Common::Uri(path), levels.back());
+  return {MakeSmbKeyId(parent, workgroup), SmbTypeOfLevel(levels.size())};
+}
+
+std::shared_ptr<Entry> MakePlaceholderEntry(Common::String path) {
+  return std::make_shared<SimpleBrowsableItem>(std::move(path));
 }
 
 }  // namespace QelFileItemProvider

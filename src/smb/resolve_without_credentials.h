@@ -1,28 +1,27 @@
 #pragma once
 
-#include "file_provider/item_iterators.h"
+#include <memory>
+#include <vector>
 
+#include "file_provider/entry_queries.h"
+#include "items/item_key.h"
+
+// What a path alone tells about its item, for resolving a key without opening anything.
 namespace QelFileItemProvider {
 
-// The request option whose presence, whatever its value, selects the iterator below.
+// The request option that asks for such a resolve. Its presence counts, whatever its value.
 inline constexpr char ResolveWithoutCredentialsOption[] = "ParentResolvingWithoutCredentialsPropertyTitle";
 
-// Resolves a key without opening anything: the item's kind and its parent's key are worked out from the levels of the
-// path. The item has no display name, size or time.
-class ResolveSmbChildIteratorWithoutCredentials final : public ResolveChildIterator {
- public:
-  ResolveSmbChildIteratorWithoutCredentials(std::shared_ptr<VfsBrowser> browser,
-                                            Por::Construction::UnitFactory& factory,
-                                            std::shared_ptr<const ResolveStrategy> strategy, Common::String path,
-                                            Zat::ItemKey key, Common::String workgroup);
+// The host, the share and the names below it.
+using Levels = std::vector<Common::String>;
 
- private:
-  Zat::ItemKey ParentKeyOf(const std::shared_ptr<Entry>& /*entry*/) const override { return ResolveParent(); }
-  std::shared_ptr<Entry> OpenEntry(const Common::String& path) const override;
+// `location` is unescaped, such as smb:/host/share/.
+Levels SplitIntoLevels(Common::StringView location);
 
-  Zat::ItemKey ResolveParent() const;
+// The key of the parent of the item at `path`, whose query has `levels`; there must be at least one.
+Vorel::Zat::ItemKey MakeParentKey(const Common::String& path, const Levels& levels, const Common::String& workgroup);
 
-  const Common::String workgroup_;
-};
+// An entry that has only its path and the kind that this implies: no display name, attributes, children or parent.
+std::shared_ptr<Entry> MakePlaceholderEntry(Common::String path);
 
 }  // namespace QelFileItemProvider

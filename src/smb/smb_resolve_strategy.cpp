@@ -3,7 +3,11 @@
 #include <utility>
 
 #include "common/diagnostics/safe_assert.h"
+#include "common/error/make_error.h"
+#include "common/uri/uri.h"
+#include "file_provider/item_iterators.h"
 #include "file_provider/resolve_strategy_base.h"
+#include "items/errors.h"
 #include "por/access/const_data_accessor.h"
 #include "por/model/basic_operations.h"
 #include "smb/dml_instance_attributes.h"
@@ -47,6 +51,38 @@ Common::String SmbFindWorkgroupPath(std::shared_ptr<Entry> entry) {
   return {};
 }
 
+// Asks no driver: the entry is a placeholder, and the parent is worked out from the path and the key's workgroup.
+class ResolveSmbChildIteratorWithoutCredentials final : public ResolveChildIterator {
+ public:
+  ResolveSmbChildIteratorWithoutCredentials(std::shared_ptr<VfsBrowser> browser,
+                                            Por::Construction::UnitFactory& factory,
+                                            std::shared_ptr<const ResolveStrategy> strategy, Common::String path,
+                                            Zat::ItemKey key, Common::String workgroup)
+      : ResolveChildIterator(std::move(browser), factory, std::move(strategy), std::move(path), std::move(key)),
+        workgroup_(std::move(workgroup)) {}
+
+ private:
+  Zat::ItemKey ParentKeyOf(const std::shared_ptr<Entry>& /*entry*/) const override { return ResolveParent(); }
+  std::shared_ptr<Entry> OpenEntry(const Common::String& path) const override { return MakePlaceholderEntry(path); }
+
+  Zat::ItemKey ResolveParent() const {
+    if (workgroup_.empty()) {
+      return {};
+    }
+    if (SmbWorkgroupName(GetPath()) == workgroup_) {
+      return MakeVirtualRootKey();
+    }
+    const Levels levels = SplitIntoLevels(Common::Uri(GetPath()).GetQuery());
+    if (levels.empty()) {
+      QUARRIN_ASSERT(!"Failed to tokenize URI Query!");
+      throw Common::MakeError(Vorel::Errors::ParentNotResolved, Common::MessageKey::ParentNotResolved, QUARRIN_HERE);
+    }
+    return MakeParentKey(GetPath(), levels, workgroup_);
+  }
+
+  const Common::String workgroup_;
+};
+
 class SmbResolveStrategy final : public ResolveStrategyBase {
  public:
   SmbResolveStrategy(std::vector<Zat::ItemKey> rootKeys, std::shared_ptr<const Qel::ItemAttributeBuilder> builder,
@@ -63,7 +99,7 @@ class SmbResolveStrategy final : public ResolveStrategyBase {
 
   Common::String GetLocalId(const Entry& entry, const Zat::ItemKey& parent) const override {
     const Common::String path = Ask(entry, &Entry::GetName);
-    return MakeSmbKeyId(path, IsRootKey(parent) ? SmbWorkgroupName(path) : GetSmbKeyWorkgroup(parent.localId));
+    return MakeSmbKeyId(path, SmbChildWorkgroup(path, parent));
   }
 
   std::string GetItemType(const Entry& entry) const override {
@@ -110,6 +146,11 @@ class SmbResolveStrategy final : public ResolveStrategyBase {
   }
 
   Common::String PathFromLocalId(const Common::String& localId) const override { return GetSmbKeyPath(localId); }
+
+  // Only a workgroup's own path names it. Everything below has it from its parent's key.
+  Common::String SmbChildWorkgroup(const Common::String& path, const Zat::ItemKey& parent) const {
+    return IsRootKey(parent) ? SmbWorkgroupName(path) : GetSmbKeyWorkgroup(parent.localId);
+  }
 
   const std::vector<std::shared_ptr<const Zat::ItemType>> itemTypes_;
   const Dml::SynchronousDataStore dataStore_;

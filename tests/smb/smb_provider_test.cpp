@@ -88,7 +88,10 @@ TEST_F(SmbProvider, WithoutCredentialsWorksTheParentOutFromTheLevelsOfThePath) {
               ElementsAre(Zat::ItemKey()));
 
   const AssertionRecorder assertions;
-  EXPECT_TRUE(ErrorOf(*ResolveOne(u"smb://h/s", u"W", withoutCredentials)).HasCodeInChain(0x14B0012));
+  const Common::Error error = ErrorOf(*ResolveOne(u"smb://h/s", u"W", withoutCredentials));
+  EXPECT_EQ(CodesOf(error), (Codes{ScriptedDriver::Decorated, 0x14B0012}));
+  EXPECT_STREQ(error.GetCause().GetLocation().function, "ResolveParent");
+  EXPECT_THAT(error.GetCause().GetLocation().file, testing::EndsWith("smb_resolve_strategy.cpp"));
   EXPECT_THAT(assertions.Conditions(), ElementsAre(R"(!"Failed to tokenize URI Query!")"));
 }
 
