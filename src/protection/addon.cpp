@@ -19,23 +19,22 @@ ComputerProtectionAddon::ComputerProtectionAddon(const Common::Guid& id, std::st
       factory_(std::move(factory)) {}
 
 Common::Error ComputerProtectionAddon::GetProtector(Runtime::ComponentProvider& components, Protector*& protector) {
-  Common::Error cause;
+  const auto notCreated = [this, location = QUARRIN_HERE] {
+    return Common::MakeError(Errors::ProtectorNotCreated, Common::MessageKey::ProtectorNotCreated, location, GetName());
+  };
   if (factory_ == nullptr) {
     QUARRIN_ASSERT_FAILED("Factory.get()");
-  } else {
+    return notCreated();
+  }
+  if (protector_ == nullptr) {
     try {
-      if (protector_ == nullptr) {
-        protector_ = factory_->CreateProtector(components, id_, itemType_);
-      }
-      protector = protector_.get();
-      return Common::Success;
+      protector_ = factory_->CreateProtector(components, id_, itemType_);
     } catch (const Common::Error& error) {
-      cause = error;
+      return notCreated().WithCause(error);
     }
   }
-  return Common::MakeError(Errors::ProtectorNotCreated, Common::MessageKey::ProtectorNotCreated, QUARRIN_HERE,
-                           GetName())
-      .WithCause(std::move(cause));
+  protector = protector_.get();
+  return Common::Success;
 }
 
 void ComputerProtectionAddon::ReleaseProtector() {

@@ -41,6 +41,7 @@ TEST_F(ProtectionAddonTest, ReportsAFailedProtectorAndKeepsAGoodOneUntilItIsRele
   const Common::Error error = addon.GetProtector(components, protector);
   EXPECT_EQ(CodesOf(error), (Codes{0x133003C, 7}));
   EXPECT_EQ(error.GetMessage(), u"The add-on 'Sample' could not create its protector.");
+  EXPECT_STREQ(error.GetLocation().function, "GetProtector");
   EXPECT_EQ(protector, nullptr);
 
   EXPECT_EQ(addon.GetProtector(components, protector), Common::Success);
