@@ -48,7 +48,7 @@ std::unique_ptr<Zat::Item> FileItemIteratorBase::MakeErrorItem(const Common::Err
 }
 
 Common::Error FileItemIteratorBase::DecorateError(const Common::Error& error, const Common::String& path) const {
-  // Before parsing, because the parser's errors quote the text too.
+  // Before parsing, which undoes the escapes that tell a password's characters from the delimiters around it.
   const Common::String shownPath = Common::RemovePassword(path);
   const Common::Uri uri(shownPath);
   return browser_->DecorateError(QUARRIN_HERE, error, uri.GetScheme() == u"vvfs" ? uri.GetQuery() : shownPath);
@@ -69,6 +69,8 @@ Common::Error ChildrenIterator::Next(std::unique_ptr<Zat::Item>& item) {
   try {
     if (const std::shared_ptr<Entry> entry = NextEntry()) {
       item = MakeItem(*entry);
+    } else {
+      ended_ = true;
     }
   } catch (const Common::Error& error) {
     ended_ = true;

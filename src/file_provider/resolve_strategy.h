@@ -51,6 +51,7 @@ class ResolveStrategy : public Common::NonCopyable, public std::enable_shared_fr
                                                     const Common::String& localId,
                                                     const Common::Credentials& credentials) const = 0;
 
+  // A protocol whose local ids are not paths turns `localId` into one before it leaves the rest to its base.
   virtual std::unique_ptr<Qel::ItemIterator> CreateResolveIterator(std::shared_ptr<VfsBrowser> browser,
                                                                    Por::Construction::UnitFactory& factory,
                                                                    const Common::String& localId,
