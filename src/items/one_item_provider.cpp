@@ -36,6 +36,7 @@ std::unique_ptr<Async::Action> MakeFetchAction(OneItemProvider::ContentProvider&
 template <typename Answer>
 std::unique_ptr<Async::Action> MakeAnswerAction(FutureItem item, Answer answer) {
   return Async::MakeSynchronousAction([item = std::move(item), answer = std::move(answer), location = QUARRIN_HERE] {
+    // A thrown Common::Error is left to the action, which wraps it.
     try {
       return *item.Value() != nullptr ? answer(**item.Value()) : Common::Success;
     } catch (const std::exception& exception) {
