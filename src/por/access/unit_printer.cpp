@@ -7,7 +7,6 @@
 #include <string>
 
 #include "common/text/utf.h"
-#include "por/access/map_element.h"
 #include "por/access/secrets.h"
 #include "por/model/unit.h"
 #include "por/model/visit.h"
@@ -42,6 +41,21 @@ std::string ScalarToText(double value) {
 // A name is any bytes, while a dump is UTF-8.
 std::string ToText(const NameKey& name) {
   return Common::ConvertToUtf8(name.ToUtf16());
+}
+
+// Calls `use` with the value of a property of `unit`, or with null when there is none. The value is not returned
+// because that of a decorated tree lives only during the look-up.
+template <typename Use>
+void WithPropertyValue(const View::Unit* unit, const NameKey& name, const Use& use) {
+  bool found = false;
+  if (unit != nullptr) {
+    VisitKind<ValueTypeIndex::Composite>(*unit, [&](const View::CompositeValue& composite) {
+      found = Find(composite, name, [&](const View::Property& property) { use(&property.GetValue()); });
+    });
+  }
+  if (!found) {
+    use(nullptr);
+  }
 }
 
 // What can make a secret of a unit that does not show it itself.
@@ -162,8 +176,9 @@ class Printer {
   void PrintChildren(const View::CompositeValue& composite, const View::Unit* destination) const {
     ForEach(composite, [&](const View::Property& property) {
       const std::string name = ToText(property.GetName());
-      Print(property.GetValue(), name, {},
-            {IsSecretPropertyName(name), FindMapElement(destination, property.GetName())});
+      WithPropertyValue(destination, property.GetName(), [&](const View::Unit* changed) {
+        Print(property.GetValue(), name, {}, {.secret = IsSecretPropertyName(name), .destination = changed});
+      });
     });
   }
 

@@ -5,6 +5,8 @@
 #include <gmock/gmock.h>
 
 #include "common/text/utf.h"
+#include "por/access/recursive_decoration.h"
+#include "por/access/trait_views.h"
 #include "por/model/errors.h"
 #include "tests/support/errors.h"
 #include "tests/support/units.h"
@@ -146,6 +148,15 @@ TEST(Merge, ItsErrorShowsBothUnitsButNoSecret) {
   const Common::Error error = ErrorThrownBy([&] { return Merge(*destination, *diff, Factory()); });
   EXPECT_THAT(Common::ConvertToUtf8(error.GetMessage()),
               testing::AllOf(testing::ContainsRegex("before.*after"), testing::Not(testing::HasSubstr("secret"))));
+}
+
+TEST(Merge, TheDestinationMayBeAViewWhosePartsAreShortLived) {
+  const UnitPtr unit = MakeUnit("{a: {b: 1<T>, c: [2<T>]}<T>}");
+  const View::RecursiveDecoration::UnitDecorator<View::HideTraitsUnit> view(*unit);
+  constexpr char Diff[] = "{a: {b: 5, c: [3<Added>]}}";
+
+  EXPECT_UNIT(*Merge(view, *Pack(MakeUnit(Diff)), Factory()), "{a: {b: 5, c: [3, 2]}}");
+  EXPECT_ERROR(0xFA000C, Merge(view, *MakeUnit(Diff), Factory()));
 }
 
 }  // namespace
