@@ -80,6 +80,20 @@ TEST(Visitors, AcceptOnlyTheirKind) {
   EXPECT_ERROR(0xFA000A, array->Accept(never));
 }
 
+TEST(Visitors, AnAdaptorLendsTheValueToItsFunctorInEveryLayer) {
+  Util::GetValueTypeIndexVisitor functor;
+  View::Detail::UnitVisitorAdaptor<decltype(functor)> reader(functor);
+  Modification::Detail::UnitVisitorAdaptor<decltype(functor)> writer(functor);
+  Construction::Detail::UnitVisitorAdaptor<decltype(functor)> builder(functor);
+
+  MakeUnit("'a'")->Accept(reader);
+  EXPECT_EQ(functor.kind, String);
+  MakeUnit("[]")->Accept(writer);
+  EXPECT_EQ(functor.kind, Array);
+  MakeUnit("nil")->Accept(builder);
+  EXPECT_EQ(functor.kind, Nil);
+}
+
 TEST(TypeMismatch, LogsTheCallStackAndNamesPropertyAndKinds) {
   const TraceRecorder trace;
   const Common::Error error = Util::Detail::MakePropertyTypeMismatchError("Name", String, DWord);

@@ -1,5 +1,6 @@
 #include "por/modify/arithmetic.h"
 
+#include "por/model/errors.h"
 #include "tests/support/errors.h"
 #include "tests/support/units.h"
 
@@ -49,6 +50,17 @@ TEST(Arithmetic, RefusesAllButEqualNumericKinds) {
     const UnitPtr left = MakeUnit(row.left);
     EXPECT_ERROR(0xFA000C, row.operation(*left, *MakeUnit(row.right)));
     EXPECT_UNIT(*left, row.left);
+  }
+}
+
+TEST(Arithmetic, ARefusalIsAPlainError) {
+  try {
+    IncrementUnit(*MakeUnit("1"), *MakeUnit("1u8"));
+    FAIL();
+  } catch (const ModuleError&) {
+    FAIL();
+  } catch (const Common::Error& error) {
+    EXPECT_EQ(error.GetNumberProperty("TraceLevel"), 1);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "por/serialize/serialize_unit.h"
 #include "por/serialize/structure_scope.h"
 #include "por/serialize/writer_state_restorer.h"
+#include "tests/support/assertion_recorder.h"
 #include "tests/support/errors.h"
 #include "tests/support/null_serializers.h"
 #include "tests/support/trace_recorder.h"
@@ -84,9 +85,9 @@ TEST_F(PorSerializer, TurnsVersionAndMetaInformationIntoTraits) {
 }
 
 TEST_F(PorSerializer, RefusesAnUnknownKindOfMetaInformation) {
-  testing::internal::CaptureStderr();
+  const AssertionRecorder assertions;
   EXPECT_ERROR(0xFA000B, out_.WriteUInt32(EntryInfo("", 0, Meta({{"A", "IntValue", "1"}})), 1));
-  EXPECT_THAT(testing::internal::GetCapturedStderr(), testing::HasSubstr("Unknown trait value type!"));
+  EXPECT_THAT(assertions.Conditions(), testing::ElementsAre(R"(false && "Unknown trait value type!")"));
   EXPECT_EQ(result_, nullptr);
 }
 
