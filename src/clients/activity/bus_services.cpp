@@ -1,0 +1,27 @@
+#include "clients/activity/bus_services.h"
+
+#include "clients/data_store/errors.h"
+#include "common/error/make_error.h"
+#include "common/runtime/errors.h"
+
+namespace Runtime {
+
+using Common::MessageKey;
+
+Tol::MessageProcessor& BusServices::GetMessageProcessor() const {
+  if (messageProcessor_ == nullptr) {
+    throw Common::MakeError(Errors::MessageProcessorServiceMissing, MessageKey::MessageProcessorServiceMissing,
+                            QUARRIN_HERE);
+  }
+  return *messageProcessor_;
+}
+
+Dml::PostOffice& BusServices::GetPostOffice() const {
+  if (postOffice_ == nullptr) {
+    throw Common::MakeError(Dml::Errors::DataStoreServiceMissing, MessageKey::DataStoreServiceMissing, QUARRIN_HERE,
+                            "PostOffice");
+  }
+  return *postOffice_;
+}
+
+}  // namespace Runtime
