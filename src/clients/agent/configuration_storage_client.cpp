@@ -3,11 +3,16 @@
 #include <typeinfo>
 #include <vector>
 
+#include "clients/activity/bus_activity_client.h"
 #include "clients/agent/configuration_provider.h"
+#include "clients/agent/errors.h"
 #include "clients/data_store/objects_reader.h"
 #include "clients/data_store/synchronous_data_store.h"
+#include "common/text/utf.h"
+#include "common/time/time_format_icu.h"
 #include "por/compare/equality.h"
 #include "records/configuration/filter.h"
+#include "records/configuration/option_set.h"
 
 namespace Msp::Agent {
 namespace {
@@ -24,6 +29,37 @@ std::vector<Dto::Configuration> ReportConfigurations(const Dml::SynchronousDataS
   Dml::ObjectsReader reader(store.GetObjectsFactory(), configurations);
   store.Report(Dml::CallerLocation(QUARRIN_HERE), query, reader);
   return configurations;
+}
+
+// Empty when the clock gives no valid time.
+Common::String MakeTimestamp() {
+  Common::String text;
+  Common::TimeFormatIcu::Create(Common::TimeFormatStyle::Short, Common::TimeFormatContent::DateAndTime)
+      ->Format(Common::DateTime::NowUtc(), text);
+  return text;
+}
+
+Common::String NewRequestId() {
+  Common::Guid id;
+  Common::CreateGuid(id);
+  return Common::WidenAscii(Common::GuidToString(id));
+}
+
+::Configuration::OptionSet MakeConfigurationOptionSet(const Dto::Configuration& configuration,
+                                                      Por::Construction::UnitFactory* factory) {
+  ::Configuration::OptionSet options(factory);
+  options.SetValues({::Configuration::Option(configuration.GetData())});
+  return options;
+}
+
+Tol::MessageProcessor::Request MakeStoreRequest(const Dto::Configuration& configuration,
+                                                Por::Construction::UnitFactory* factory) {
+  Tol::MessageProcessor::Request request;
+  request.id = NewRequestId();
+  request.command = StoreConfigurationCommand;
+  request.body = MakeConfigurationOptionSet(configuration, factory).Root();
+  request.createActivity = true;
+  return request;
 }
 
 }  // namespace
@@ -45,6 +81,30 @@ Dto::Configuration ConfigurationStorage::LoadDefault() {
     throw Por::MakeBadCastError(typeid(::Configuration::Option).name(), typeid(Dto::Configuration).name());
   }
   return Dto::Configuration(option.GetData());
+}
+
+void ConfigurationStorage::Store(Dto::Configuration& configuration) {
+  EnsureStoreEnabled();
+  configuration.SetTimestamp(MakeTimestamp());
+  WaitForActivity(SendRequest(MakeStoreRequest(configuration, unitFactory_)));
+}
+
+void ConfigurationStorage::EnsureStoreEnabled() const {
+  if (messageProcessor_ == nullptr) {
+    throw Common::Error(Errors::StoreDisabled, QUARRIN_HERE);
+  }
+}
+
+Common::Guid ConfigurationStorage::SendRequest(const Tol::MessageProcessor::Request& request) const {
+  Common::Guid activityId;
+  if (Common::Error result = messageProcessor_->Send(request, activityId); result.IsFailure()) {
+    throw result;
+  }
+  return activityId;
+}
+
+void ConfigurationStorage::WaitForActivity(const Common::Guid& activityId) const {
+  Runtime::BusActivityClient(activityId, {messageProcessor_, postOffice_}, unitFactory_).GetResult();
 }
 
 }  // namespace Msp::Agent
