@@ -12,5 +12,6 @@ inline constexpr Common::ErrorCode UnknownActivity = 0x7F00004;
 inline constexpr Common::ErrorCode LogonRefused = 0x7F00005;
 inline constexpr Common::ErrorCode NoOperationalProfile = 0x7F00006;
 inline constexpr Common::ErrorCode RecordNotFound = 0x7F00007;
+inline constexpr Common::ErrorCode InvalidCommand = 0x7F00008;
 
 }  // namespace Host::Errors

@@ -112,6 +112,17 @@ bool PostOffice::Remove(const Common::Guid& key) {
   return true;
 }
 
+std::vector<Common::Guid> PostOffice::FindKeys(const Dml::ReportQuery& query) const {
+  const std::lock_guard lock(mutex_);
+  std::vector<Common::Guid> keys;
+  for (const Object& object : objects_) {
+    if (MatchObject(*object.unit, query)) {
+      keys.push_back(object.key);
+    }
+  }
+  return keys;
+}
+
 void PostOffice::FailReports(Common::Error failure) {
   const std::lock_guard lock(mutex_);
   reportFailure_ = std::move(failure);

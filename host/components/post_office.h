@@ -28,6 +28,9 @@ class PostOffice final : public Dml::PostOffice {
   bool Change(const Common::Guid& key, const Por::View::Unit& diff);
   bool Remove(const Common::Guid& key);
 
+  // The keys of the objects that match, oldest first.
+  std::vector<Common::Guid> FindKeys(const Dml::ReportQuery& query) const;
+
   // At first it is Delivery::Inline.
   void SetDelivery(Delivery delivery) { courier_.SetDelivery(delivery); }
 

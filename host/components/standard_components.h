@@ -18,7 +18,7 @@ struct StandardComponents {
 
   PostOffice postOffice;
   Dml::ObjectRegistry objectRegistry;
-  MessageProcessor messageProcessor;
+  MessageProcessor messageProcessor{postOffice};
   RootKeyProvider rootKey;
   DriverAccessor drivers;
   CredentialsResolver resolver;
