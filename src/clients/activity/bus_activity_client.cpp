@@ -27,18 +27,23 @@ constexpr int LogLevel = Common::TraceLevels::Information;
 // Only the host gives it a meaning.
 constexpr std::uint32_t ActivityRequestKind = 1;
 
-// Collects the end of one activity for a thread that waits for it. The last result and the last completion result win.
+// Collects the end of one activity for a thread that waits for it. The last result and the last completion result
+// before the completion win.
 //
-// The waiting thread tells it what polling has found while a thread of the host may be telling it the news.
+// The waiting thread tells it what polling has found while a thread of the host may still be telling it older news,
+// which must not replace the end.
 class CompletionListener final : public NullActivityListener {
  public:
   CompletionListener(const Common::Guid& activityId, Por::Construction::UnitFactory* unitFactory)
       : activityId_(activityId), unitFactory_(unitFactory) {}
 
   void OnCompleted(const Common::Guid& id) override {
-    if (id == activityId_) {
-      completed_.Set();
+    if (id != activityId_) {
+      return;
     }
+    const std::lock_guard lock(mutex_);
+    ended_ = true;
+    completed_.Set();
   }
 
   void OnResult(const Common::Guid& id, const Por::View::Unit& result) override {
@@ -47,7 +52,9 @@ class CompletionListener final : public NullActivityListener {
     }
     SharedUnit copy = Por::Util::CopyUnit(result, Por::RequireUnitFactory(unitFactory_));
     const std::lock_guard lock(mutex_);
-    result_.swap(copy);
+    if (!ended_) {
+      result_.swap(copy);
+    }
   }
 
   void OnCompletionResult(const Common::Guid& id, const Por::View::Unit& result) override {
@@ -64,7 +71,21 @@ class CompletionListener final : public NullActivityListener {
                   .WithCause(cause);
     }
     const std::lock_guard lock(mutex_);
-    error_ = std::move(error);
+    if (!ended_) {
+      error_ = std::move(error);
+    }
+  }
+
+  // Tells the events of a completed activity in one step, so that no news comes between them.
+  void TellCompletion(const Por::ConstUnit& activity) {
+    const std::lock_guard lock(mutex_);
+    if (const Por::ConstUnit completionResult = activity["CompletionResult"]) {
+      OnCompletionResult(activityId_, completionResult.Get());
+    }
+    if (const Por::ConstUnit result = activity["Result"]) {
+      OnResult(activityId_, result.Get());
+    }
+    OnCompleted(activityId_);
   }
 
   // Whether the activity completed in time.
@@ -73,9 +94,7 @@ class CompletionListener final : public NullActivityListener {
   // Throws the activity's failure. Null when there is no result.
   SharedUnit GetResult() const {
     const std::lock_guard lock(mutex_);
-    if (error_.IsFailure()) {
-      throw error_;
-    }
+    Common::ThrowIfFailed(error_);
     return result_;
   }
 
@@ -83,9 +102,10 @@ class CompletionListener final : public NullActivityListener {
   const Common::Guid activityId_;
   Por::Construction::UnitFactory* const unitFactory_;
 
-  mutable std::mutex mutex_;  // Guards the result and the error.
+  mutable std::recursive_mutex mutex_;  // Guards the members up to the event.
   SharedUnit result_;
   Common::Error error_;
+  bool ended_ = false;
 
   Common::Event completed_{/*manualReset=*/false, /*signalled=*/false};
 };
@@ -104,16 +124,6 @@ Common::Guid GetIdOrEmpty(const Por::ConstUnit& activity) {
 
 bool IsCompleted(const Por::ConstUnit& activity) {
   return activity.Has("State") && activity["State"].GetAs<std::uint32_t>() == ACTIVITY_COMPLETED;
-}
-
-void TellCompletion(ActivityListener& listener, const Common::Guid& id, const Por::ConstUnit& activity) {
-  if (const Por::ConstUnit completionResult = activity["CompletionResult"]) {
-    listener.OnCompletionResult(id, completionResult.Get());
-  }
-  if (const Por::ConstUnit result = activity["Result"]) {
-    listener.OnResult(id, result.Get());
-  }
-  listener.OnCompleted(id);
 }
 
 }  // namespace
@@ -151,7 +161,7 @@ const Por::View::Unit& BusActivityClient::GetResult() {
                   "BusActivityClient::GetResult: for activity %s listener is not notified about State became "
                   "ACTIVITY_COMPLETED.",
                   GuidToString(activityId_).c_str());
-      TellCompletion(*listener, activityId_, found.front());
+      listener->TellCompletion(found.front());
       break;
     }
   }
@@ -164,9 +174,7 @@ const Por::View::Unit& BusActivityClient::GetResult() {
 
 void BusActivityClient::SendActivityRequest() {
   const Tol::MessageProcessor::ActivityRequest request{activityId_, ActivityRequestKind, nullptr, sourceMachine_};
-  if (Common::Error result = services_.GetMessageProcessor().RequestActivity(request); result.IsFailure()) {
-    throw result;
-  }
+  Common::ThrowIfFailed(services_.GetMessageProcessor().RequestActivity(request));
 }
 
 std::shared_ptr<AsyncHandle> BusActivityClient::Listen(const std::shared_ptr<ActivityListener>& listener) {
