@@ -54,7 +54,7 @@ class ActivityEventTranslator final : public Dml::SubscriptionReader {
 
   void Added(const Unit& object) override {
     activity_ = Activity(Por::BaseObjectData(object, unitFactory_));
-    listener_.OnActivity(activity_);
+    Async::CallAndTraceExceptions([this] { listener_.OnActivity(activity_); });
     for (const WatchedProperty& property : watched_) {
       InterpertProperty(property, ConstDataAccessor(&object)[property.name]);
     }
@@ -69,7 +69,9 @@ class ActivityEventTranslator final : public Dml::SubscriptionReader {
     }
   }
 
-  void Removed(const Unit& /*key*/) override { listener_.OnRemoved(activity_.GetID()); }
+  void Removed(const Unit& /*key*/) override {
+    Async::CallAndTraceExceptions([this] { listener_.OnRemoved(activity_.GetID()); });
+  }
 
  private:
   // A property that is seen for the first time is given as both arguments.

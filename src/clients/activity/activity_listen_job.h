@@ -25,10 +25,10 @@ inline constexpr ListenMode All = State | Issues | Progress;
 }  // namespace ListenModes
 
 // An action, good for one run, that tells `listener` of the activities that match `pattern`: first of their present
-// state, then of their news. The run ends only when it is cancelled or the data store fails.
+// state, then of their news. The run ends only when it is cancelled, the data store fails or news does not merge.
 //
-// A property that cannot be interpreted, or whose event throws a Common::Error, is traced and skipped. The job shares
-// the listener and borrows the post office and the factory; none of the three may be null.
+// A property that cannot be interpreted and a Common::Error that the listener throws are traced and skipped. The job
+// shares the listener and borrows the post office and the factory; none of the three may be null.
 std::unique_ptr<Async::Action> CreateActivityListenJobAction(const Dml::ReportQuery& pattern,
                                                              const std::shared_ptr<ActivityListener>& listener,
                                                              Dml::PostOffice* postOffice,
