@@ -57,9 +57,7 @@ class PostOffice::ReportJob final : public Async::BaseJob {
   void Cancel() override { cancelled_ = true; }
 
   void Run() const {
-    if (failure_.IsFailure()) {
-      throw failure_;
-    }
+    Common::ThrowIfFailed(failure_);
     for (const Object& object : objects_) {
       if (cancelled_) {
         throw Async::MakeCancelledError(QUARRIN_HERE);

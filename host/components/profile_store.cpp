@@ -165,9 +165,7 @@ Common::Error ProfileStore::WriteTemporaryRecord(const Caller& caller, const Vau
 std::unique_lock<std::mutex> ProfileStore::Admit(const Caller& caller) {
   std::unique_lock lock(mutex_);
   lastCaller_ = caller;
-  if (failure_.IsFailure()) {
-    throw failure_;
-  }
+  Common::ThrowIfFailed(failure_);
   return lock;
 }
 

@@ -6,11 +6,9 @@
 
 namespace Runtime {
 
-using Common::MessageKey;
-
 Tol::MessageProcessor& BusServices::GetMessageProcessor() const {
   if (messageProcessor_ == nullptr) {
-    throw Common::MakeError(Errors::MessageProcessorServiceMissing, MessageKey::MessageProcessorServiceMissing,
+    throw Common::MakeError(Errors::MessageProcessorServiceMissing, Common::MessageKey::MessageProcessorServiceMissing,
                             QUARRIN_HERE);
   }
   return *messageProcessor_;
@@ -18,8 +16,7 @@ Tol::MessageProcessor& BusServices::GetMessageProcessor() const {
 
 Dml::PostOffice& BusServices::GetPostOffice() const {
   if (postOffice_ == nullptr) {
-    throw Common::MakeError(Dml::Errors::DataStoreServiceMissing, MessageKey::DataStoreServiceMissing, QUARRIN_HERE,
-                            "PostOffice");
+    throw Dml::MakeServiceMissingError(QUARRIN_HERE, "PostOffice");
   }
   return *postOffice_;
 }

@@ -97,9 +97,7 @@ void ConfigurationStorage::EnsureStoreEnabled() const {
 
 Common::Guid ConfigurationStorage::SendRequest(const Tol::MessageProcessor::Request& request) const {
   Common::Guid activityId;
-  if (Common::Error result = messageProcessor_->Send(request, activityId); result.IsFailure()) {
-    throw result;
-  }
+  Common::ThrowIfFailed(messageProcessor_->Send(request, activityId));
   return activityId;
 }
 

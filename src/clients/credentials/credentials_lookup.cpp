@@ -20,6 +20,7 @@ namespace CredentialsManagement {
 namespace {
 
 using AccessManagement::CredentialsResolverManager;
+using AccessManagement::NoId;
 using Common::ErrorLocation;
 using Common::String;
 namespace Facade = AccessManagement::Facade;
@@ -27,7 +28,6 @@ namespace Facade = AccessManagement::Facade;
 using Answer = Core::Optional<Common::Credentials>;
 using Lookups = std::vector<std::unique_ptr<CredentialsLookup>>;
 
-constexpr Common::Guid NoId;
 constexpr char16_t PlanIdPrefix[] = u"plan_id:";
 
 Answer LookupInProfile(const ErrorLocation& caller, CredentialsKind kind, const String& resource,

@@ -13,6 +13,10 @@
 // The host's user profiles, part of Runtime::ComponentId::AccessManagement. A persistent profile lasts as long as its
 // user, a temporary one for a browsing session. Use them through user_profile.h.
 namespace AccessManagement {
+
+// Stands where an id is not given.
+inline constexpr Common::Guid NoId;
+
 namespace Facade {
 
 // Who asks: goes first in every call.

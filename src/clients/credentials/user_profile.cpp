@@ -16,8 +16,6 @@ using Common::Guid;
 using Common::MessageKey;
 using Common::String;
 
-constexpr Guid NoId;
-
 CallerIdentity MakeCallerIdentity(const ErrorLocation& caller) {
   return {Common::GetFileName(Common::GetExecutablePath()), Common::GetFileName(Common::GetModulePathWide()),
           caller.lineTag};
@@ -60,7 +58,7 @@ UserContext GetUserContext(const ErrorLocation& caller, ProfileView& view) {
 
 }  // namespace
 
-Guid ProfileBase::DeriveId(const Guid& id) const {
+Guid UserProfile::DeriveId(const Guid& id) const {
   Guid derived = ids_.persistentId;
   if (derived == WellKnownProfileId) {
     return derived;

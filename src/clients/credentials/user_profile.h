@@ -20,23 +20,25 @@ class AbstractProfile : public Common::NonCopyable {
   virtual Common::Guid GetTemporaryId() const = 0;
 };
 
+// A profile that the host's services keep.
 class ProfileBase : public AbstractProfile {
  public:
-  Common::Guid GetPersistentId() const override { return ids_.persistentId; }
-  Common::Guid DeriveId(const Common::Guid& id) const override;
-  Common::Guid GetTemporaryId() const override { return ids_.temporaryId; }
+  using ProfileServices = CredentialsManagement::ProfileServices;
 
  protected:
-  explicit ProfileBase(const UserContext& ids) : ids_(ids) {}
+  explicit ProfileBase(const ProfileServices& services) : vault_(services.vault), view_(services.view) {}
 
- private:
-  const UserContext ids_;
+  ProfileVault& vault_;
+  ProfileView& view_;
 };
 
 class UserProfile : public ProfileBase {
  public:
   using CredentialsKind = CredentialsManagement::CredentialsKind;
-  using ProfileServices = CredentialsManagement::ProfileServices;
+
+  Common::Guid GetPersistentId() const override { return ids_.persistentId; }
+  Common::Guid DeriveId(const Common::Guid& id) const override;
+  Common::Guid GetTemporaryId() const override { return ids_.temporaryId; }
 
   // Looks under the temporary id, then under the persistent one. Throws CredentialsAccessFailed.
   virtual bool TryGetCredentials(const Common::ErrorLocation& caller, CredentialsKind kind,
@@ -64,12 +66,10 @@ class UserProfile : public ProfileBase {
                               Common::String& userName) const;
 
  protected:
-  UserProfile(const ProfileServices& services, const UserContext& ids)
-      : ProfileBase(ids), vault_(services.vault), view_(services.view) {}
+  UserProfile(const ProfileServices& services, const UserContext& ids) : ProfileBase(services), ids_(ids) {}
 
  private:
-  ProfileVault& vault_;
-  ProfileView& view_;
+  const UserContext ids_;
 };
 
 // The profile of the calling process.

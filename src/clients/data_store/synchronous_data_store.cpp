@@ -4,18 +4,9 @@
 #include "async/waiting_handler.h"
 #include "clients/data_store/actions.h"
 #include "clients/data_store/errors.h"
-#include "common/error/make_error.h"
 #include "por/model/basic_operations.h"
 
 namespace Dml {
-namespace {
-
-Common::Error MakeServiceMissingError(const Common::ErrorLocation& location, const char* service) {
-  return Common::MakeError(Errors::DataStoreServiceMissing, Common::MessageKey::DataStoreServiceMissing, location,
-                           service);
-}
-
-}  // namespace
 
 SynchronousDataStore::SynchronousDataStore(PostOffice* postOffice)
     : SynchronousDataStore(postOffice, nullptr, Por::GetViewUnitFactory()) {}
@@ -59,9 +50,7 @@ Common::Error RunActionSynchronously(Async::Action& action) {
 }
 
 void RunActionOrThrow(Async::Action& action) {
-  if (Common::Error result = RunActionSynchronously(action); result.IsFailure()) {
-    throw result;
-  }
+  Common::ThrowIfFailed(RunActionSynchronously(action));
 }
 
 }  // namespace Dml

@@ -23,7 +23,6 @@ constexpr Common::ErrorLocation Caller = {0xABC0000000000DEF, "caller.cpp", "Cal
 constexpr Guid User = {1};
 constexpr Guid Session = {2};
 constexpr Guid Vault = {3};
-constexpr Guid None;
 
 class UserProfileTest : public testing::Test {
  protected:
@@ -68,12 +67,12 @@ TEST_F(UserProfileTest, TellsTheHostWhoAsks) {
 }
 
 TEST_F(UserProfileTest, RecordsGoToTheProfileTheSharedOneOrAVault) {
-  const PersistentProfile shared(Caller, WellKnownProfileId, None, services_);
+  const PersistentProfile shared(Caller, WellKnownProfileId, NoId, services_);
   const struct {
     const UserProfile& profile;
     Guid vault;
     std::uint32_t mark;
-  } places[] = {{profile_, None, 1}, {profile_, Vault, 2}, {shared, None, 3}, {shared, Vault, 4}};
+  } places[] = {{profile_, NoId, 1}, {profile_, Vault, 2}, {shared, NoId, 3}, {shared, Vault, 4}};
 
   for (const auto& place : places) {
     place.profile.SetRecord(Caller, u"name", {u"", place.mark, {}, u"resource", u""}, place.vault);
@@ -90,11 +89,11 @@ TEST_F(UserProfileTest, RecordsGoToTheProfileTheSharedOneOrAVault) {
 }
 
 TEST_F(UserProfileTest, TemporaryRecordsGoByTheTemporaryId) {
-  profile_.SetTemporaryRecord(Caller, u"name", {u"", 1, {}}, None);
+  profile_.SetTemporaryRecord(Caller, u"name", {u"", 1, {}}, NoId);
   profile_.SetTemporaryRecord(Caller, u"name", {u"", 2, {}}, Vault);
 
   const TemporaryProfile session(Caller, Session, services_);
-  EXPECT_EQ(session.GetTemporaryRecord(Caller, u"name", None).kind, 1);
+  EXPECT_EQ(session.GetTemporaryRecord(Caller, u"name", NoId).kind, 1);
   EXPECT_EQ(session.GetTemporaryRecord(Caller, u"name", Vault).kind, 2);
   EXPECT_EQ(CodesOf(ErrorThrownBy([&] { return session.GetTemporaryRecord(Caller, u"other", Vault); })),
             (Codes{0x2760002, Host::Errors::RecordNotFound}));
@@ -107,7 +106,7 @@ TEST_F(UserProfileTest, AHostFailureIsTheCauseOfAnErrorAtTheCaller) {
     EXPECT_EQ(CodesOf(error), (Codes{code, 0x10}));
     EXPECT_EQ(error.GetLocation().lineTag, Caller.lineTag);
   };
-  for (const Guid& vault : {None, Vault}) {
+  for (const Guid& vault : {NoId, Vault}) {
     for (const auto& operation : RecordOperations(profile_, vault)) {
       expectWrapped(0x2760002, operation);
     }
@@ -132,19 +131,19 @@ TEST_F(UserProfileTest, TheHostIsNotAskedWithoutTheIdThatIsNeeded) {
   EXPECT_FALSE(anonymous.TryGetUserName(Caller, Kind, u"share", credentials.userName));
 
   const TemporaryProfile onlyTemporary(Caller, Session, services_);
-  const PersistentProfile onlyPersistent(Caller, User, None, services_);
+  const PersistentProfile onlyPersistent(Caller, User, NoId, services_);
   for (std::size_t i = 0; i < 5; ++i) {
     const UserProfile& profile = i < 3 ? static_cast<const UserProfile&>(onlyTemporary) : onlyPersistent;
-    EXPECT_EQ(CodesOf(ErrorThrownBy(RecordOperations(profile, None)[i])), Codes{0x2760007}) << i;
+    EXPECT_EQ(CodesOf(ErrorThrownBy(RecordOperations(profile, NoId)[i])), Codes{0x2760007}) << i;
   }
-  EXPECT_ERROR(0x2760006, PersistentProfile(Caller, None, Session, services_));
-  EXPECT_ERROR(0x2760008, TemporaryProfile(Caller, None, services_));
+  EXPECT_ERROR(0x2760006, PersistentProfile(Caller, NoId, Session, services_));
+  EXPECT_ERROR(0x2760008, TemporaryProfile(Caller, NoId, services_));
 }
 
 TEST_F(UserProfileTest, DerivesAnIdByXorUnlessItIsTheWellKnownProfile) {
   const Guid id = Common::MakeGuid("FF0000FF-00FF-FF00-FF00-0000000000FF");
   const auto derivedBy = [&](const char* profileId) {
-    return Common::GuidToString(PersistentProfile(Caller, Common::MakeGuid(profileId), None, services_).DeriveId(id));
+    return Common::GuidToString(PersistentProfile(Caller, Common::MakeGuid(profileId), NoId, services_).DeriveId(id));
   };
   EXPECT_EQ(derivedBy("11111111-2222-3333-4444-555555555555"), "EE1111EE-22DD-CC33-BB44-5555555555AA");
   EXPECT_EQ(derivedBy("23002D64-E4A6-493D-AA18-BEC82B304E98"), "23002D64-E4A6-493D-AA18-BEC82B304E98");
