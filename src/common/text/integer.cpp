@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 
 #include "common/text/ascii.h"
 #include "common/text/string.h"
@@ -43,22 +44,28 @@ void FormatDecimal(std::span<char16_t, DecimalBufferSize> buffer, std::uint32_t 
 }
 
 bool ParseInteger(std::uint64_t& value, const char16_t* text, unsigned radix) {
+  if (radix == 10 && ViewOf(text).empty()) {
+    return false;
+  }
   StringView digits = TrimBlanks(ViewOf(text));
   if (radix == 10 && RemoveHexMarker(digits)) {
     radix = 16;
   }
-  if (digits.empty()) {
-    return false;
-  }
+
+  constexpr std::uint64_t Largest = std::numeric_limits<std::uint64_t>::max();
   value = 0;
   for (const char16_t character : digits) {
     const unsigned digit = DigitValue(character);
-    if (digit >= radix || __builtin_mul_overflow(value, radix, &value) ||
-        __builtin_add_overflow(value, digit, &value)) {
+    if (digit >= radix || value > Largest / radix) {
       return false;
     }
+    value *= radix;
+    if (value > Largest - digit) {
+      return false;
+    }
+    value += digit;
   }
-  return true;
+  return !digits.empty();
 }
 
 }  // namespace Common

@@ -34,6 +34,16 @@ TEST(ParseInteger, RefusesBadSyntaxAndOverflow) {
   }
 }
 
+TEST(ParseInteger, AFailureLeavesWhatWasReadSoFar) {
+  const std::pair<const char16_t*, std::uint64_t> cases[] = {
+      {u"", 7}, {u" ", 0}, {u"12!", 12}, {u"18446744073709551616", 18446744073709551610U}};
+  for (const auto& [text, expected] : cases) {
+    std::uint64_t value = 7;
+    EXPECT_FALSE(ParseInteger(value, text));
+    EXPECT_EQ(value, expected) << ConvertToUtf8(text);
+  }
+}
+
 TEST(FormatDecimal, WritesFromOneToTenDigits) {
   char16_t buffer[DecimalBufferSize];
   FormatDecimal(buffer, UINT32_MAX);
