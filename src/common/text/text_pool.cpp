@@ -4,10 +4,12 @@
 #include <set>
 #include <string>
 
+#include "common/sync/mutex.h"
+
 namespace Common {
 
 const char* InternText(std::string_view text) {
-  static std::mutex mutex;
+  static Mutex mutex;
   static std::set<std::string, std::less<>> pool;
 
   const std::lock_guard lock(mutex);
