@@ -65,6 +65,19 @@ TEST(ErrorBlob, DropsTheDetailsOfAMalformedRecord) {
   }
 }
 
+TEST(ErrorBlob, AnyDamageBehindTheCodeGivesThatFailureInAFormThatReadsBack) {
+  const std::string blob = Version + Head + Cause;
+  for (std::size_t position = Version.size() + sizeof(ErrorCode); position < blob.size(); ++position) {
+    for (const char byte : "\0,AWN\x80\xC0\xF0\xFF"s) {
+      std::string damaged = blob;
+      damaged[position] = byte;
+      const Error error = Read(damaged);
+      ASSERT_EQ(error.GetCode(), 0xAC0002U) << position;
+      ASSERT_EQ(Write(Read(Write(error))), Write(error)) << position;
+    }
+  }
+}
+
 TEST(ErrorBlob, KeepsWideValuesAlignedAndListsReservedNamesOfAnotherType) {
   const Error error = Read(Version + CodeAndTag + "\0a\0Axy\0$file\0Wz\0\0"s);
   EXPECT_STREQ(error.GetPropertyNames(), "a,$file");

@@ -1,5 +1,8 @@
 #include "common/text/utf.h"
 
+#include <random>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 namespace Common {
@@ -39,6 +42,23 @@ TEST(Utf, ReportsMalformedInputAndGoesOn) {
     String decoded;
     EXPECT_FALSE(ConvertUtf8ToUtf16(decoded, utf8));
     EXPECT_EQ(decoded, utf16);
+  }
+}
+
+TEST(Utf, AnyBytesAreEitherReportedOrConvertBackUnchanged) {
+  // The ends of the ranges of lead and continuation bytes. 0xED is missing: two encoded surrogates come back as a pair.
+  constexpr std::string_view Bytes = "a\x80\x8F\x90\xA0\xBF\xC1\xC2\xDF\xE0\xEF\xF0\xF4\xF7\xF8";
+  std::mt19937 random(1);
+  for (int round = 0; round < 20000; ++round) {
+    // Without a terminator, so that the address sanitizer sees a read past the end.
+    std::vector<char> input(1 + random() % 5);
+    for (char& byte : input) {
+      byte = Bytes[random() % Bytes.size()];
+    }
+    String decoded;
+    const bool wellFormed = ConvertUtf8ToUtf16(decoded, input.data(), input.size());
+    const std::string_view text(input.data(), input.size());
+    ASSERT_EQ(ConvertToUtf8(decoded) == text, wellFormed) << testing::PrintToString(text);
   }
 }
 
