@@ -56,12 +56,14 @@ TEST(ErrorBlob, ACutBlobKeepsItsWholeRecordsAndNeverHidesTheFailure) {
 }
 
 TEST(ErrorBlob, DropsTheDetailsOfAMalformedRecord) {
+  const std::string beforeFirst = Version + CodeAndTag;
+  const std::string beforeSecond = Version + Cause + CodeAndTag;
   for (const std::string& body : {"\xFF\0\0"s, "m\0n\0W\xC0\x80\0\0"s, "m\0n\0Xv\0\0"s, "m\0a,b\0Av\0\0"s}) {
-    const Error error = Read(Version + CodeAndTag + body + Cause);
+    const Error error = Read((beforeFirst + body).append(Cause));
     EXPECT_EQ(CodesOf(error), Codes{0xAC0002});
     EXPECT_EQ(error.GetLocation().lineTag, 0x1FU);
     EXPECT_EQ(error.GetMessage(), u"");
-    EXPECT_EQ(CodesOf(Read(Version + Cause + CodeAndTag + body)), Codes{7});
+    EXPECT_EQ(CodesOf(Read(beforeSecond + body)), Codes{7});
   }
 }
 
