@@ -81,7 +81,7 @@ void MessageProcessor::ReleaseCommands() {
 }
 
 Common::Error MessageProcessor::Send(const Request& request, Common::Guid& activityId) {
-  if (request.command != Msp::Agent::StoreConfigurationCommand) {
+  if (request.command != Msp::Agent::ConfigurationStoreRequestGuid) {
     return {Errors::UnknownCommand, "The host does not know this command.", QUARRIN_HERE};
   }
   std::unique_lock lock(mutex_);

@@ -56,7 +56,7 @@ Tol::MessageProcessor::Request MakeStoreRequest(const Dto::Configuration& config
                                                 Por::Construction::UnitFactory* factory) {
   Tol::MessageProcessor::Request request;
   request.id = NewRequestId();
-  request.command = StoreConfigurationCommand;
+  request.command = ConfigurationStoreRequestGuid;
   request.body = MakeConfigurationOptionSet(configuration, factory).Root();
   request.createActivity = true;
   return request;

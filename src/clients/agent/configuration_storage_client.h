@@ -8,7 +8,7 @@
 namespace Msp::Agent {
 
 // Has the host's message processor store the configuration in the option set that is the body of the request.
-inline constexpr Common::Guid StoreConfigurationCommand = Common::MakeGuid("4D078FDB-EB6B-4497-A412-4411087DB605");
+inline constexpr Common::Guid ConfigurationStoreRequestGuid = Common::MakeGuid("4D078FDB-EB6B-4497-A412-4411087DB605");
 
 // Reaches the one configuration of the agent. Each result has a unit of its own; failures are thrown.
 class ConfigurationAccessor : public Common::NonCopyable {
@@ -34,7 +34,7 @@ class ConfigurationStorage final : public ConfigurationAccessor {
   Dto::Configuration Load() override;
   Dto::Configuration LoadDefault() override;
 
-  // Sends StoreConfigurationCommand and waits, without a time-out, for the activity that carries it out.
+  // Sends the store command and waits, without a time-out, for the activity that carries it out.
   void Store(Dto::Configuration& configuration) override;
 
  private:

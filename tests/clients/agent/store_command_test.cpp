@@ -105,7 +105,7 @@ TEST_F(StoreCommand, TheHostKnowsOnlyItsOwnCommandAndActivities) {
   EXPECT_EQ(host_.messageProcessor.Send(request, id).GetCode(), Host::Errors::UnknownCommand);
   EXPECT_ERROR(Host::Errors::UnknownActivity, makeClient().SendActivityRequest());
 
-  request.command = StoreConfigurationCommand;
+  request.command = ConfigurationStoreRequestGuid;
   request.body = MakeUnit("{Values: [{}<Is: 'Configuration::Option'>]}");
   ASSERT_EQ(host_.messageProcessor.Send(request, id), Common::Success);
   makeClient().SendActivityRequest();
