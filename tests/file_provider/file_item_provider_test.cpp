@@ -44,7 +44,7 @@ class FileProvider : public testing::Test {
 
   const std::shared_ptr<ScriptedDriver> driver = std::make_shared<ScriptedDriver>();
   FileItemProvider provider{*Async::GetService(), Factory(), std::make_shared<PlainStrategy>()};
-  const ScopedDrain drain;
+  ScopedDrain drain;
 };
 
 TEST_F(FileProvider, ListsPastNullEntriesAndEndsWithOneErrorItemAtABadOne) {

@@ -48,7 +48,7 @@ class VirtualRoot : public testing::Test {
   Host::ComponentProvider components;
   std::unique_ptr<Core::Addon> addon;
   ItemProvider* provider = nullptr;
-  const ScopedDrain drain;
+  ScopedDrain drain;
 };
 
 TEST_F(VirtualRoot, AnswersOnlyForItsExactKeyParentAndName) {

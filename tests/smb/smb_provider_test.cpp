@@ -39,7 +39,7 @@ class SmbProvider : public testing::Test {
   SmbFileItemProviderAddon addon{"Smb", 1, MakeSmbResolveStrategyFactory(),
                                  std::make_shared<CommonItemAttributeBuilderFactory>()};
   Zat::ItemProvider* provider = nullptr;
-  const ScopedDrain drain;
+  ScopedDrain drain;
 };
 
 TEST_F(SmbProvider, IsNotMadeWithoutEachThingItNeedsOfTheHost) {

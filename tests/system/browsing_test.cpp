@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/text/format.h"
 #include "common/text/utf.h"
 #include "host/drivers/network_driver.h"
 #include "por/access/properties.h"
@@ -74,6 +75,11 @@ TEST_F(Browsing, LeadsFromTheMachineToAFile) {
       {"a b.txt", u"files%2fdocs%2f2024%2fa%2520b.txt", "file",
        R"(FileType: 0, NativePath: '\\\\files\\docs\\2024\\a b.txt', Size: 12u64, ModificationTime: 1700000000i64)"},
   };
+  const auto withCommonAttributes = [](const std::string& own, const std::string& name) {
+    return "{" + own + ", AlternativeNames: ['" + name +
+           "']<IsContainer: 'vector'>, MachineID: {ItemType: 'ozm::root', LocalID: 'localhost'}"
+           "<Is: 'Vorel::Zat::ItemKey', PrimaryKey>}";
+  };
   parent = Network;
   for (const auto& [name, path, type, attributes] : way) {
     const Host::Answer answer = List(Smb(), parent);
@@ -82,10 +88,7 @@ TEST_F(Browsing, LeadsFromTheMachineToAFile) {
     EXPECT_EQ(item.GetKey(),
               (ItemKey{u"PATH=vvfs%3a%2fsmb%3fsmb%3a%2f" + path + u"&WORKGROUP=OFFICE", "ozm::smb::" + type}));
     EXPECT_THAT(item.GetParentKeys(), ElementsAre(parent));
-    EXPECT_UNIT(*item.GetAttributes(),
-                "{" + attributes + ", AlternativeNames: ['" + name +
-                    "']<IsContainer: 'vector'>, MachineID: {ItemType: 'ozm::root', LocalID: 'localhost'}"
-                    "<Is: 'Vorel::Zat::ItemKey', PrimaryKey>}");
+    EXPECT_UNIT(*item.GetAttributes(), withCommonAttributes(attributes, name));
     parent = item.GetKey();
   }
   EXPECT_EQ(CodesOf(List(Smb(), parent).result), Codes{0x14B0015});
@@ -96,7 +99,7 @@ TEST_F(Browsing, EveryListedKeyResolvesToItselfAndItsParentWithAndWithoutCredent
   const Common::String names[] = {u"100%", u"%zz%41%00", u"#1",           u"a&PATH=b",     u"=+",
                                   u"why?", u"a:b@c",     u" two  words ", u"Grüße 日本 😀", u"files"};
   for (const Common::String& name : names) {
-    files->Add(name + u'/' + name + u'/' + name);
+    files->Add(Common::Format(u"{0}/{0}/{0}", name));
   }
   EXPECT_EQ(ExpectEveryKeyToResolve(Network), 2 + 3 * std::size(names));
 }
