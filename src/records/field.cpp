@@ -23,7 +23,7 @@ void WriteTrait(const Builder& builder, const FieldTrait& trait) {
 }
 
 void WriteField(const Builder& builder, const Field& field) {
-  builder.BeginProperty(Por::NameKey(field.name)).Apply(field.writeDefault);
+  field.writeDefault(builder.BeginProperty(Por::NameKey(field.name)));
   WriteTrait(builder, {Por::TraitNames::Nil});
   WriteTrait(builder, field.firstTrait);
   WriteTrait(builder, field.secondTrait);
@@ -32,41 +32,41 @@ void WriteField(const Builder& builder, const Field& field) {
 
 }  // namespace
 
-Builder FieldVocabulary::Nil(Builder builder) {
-  return builder.AppendNilUnit();
+void FieldVocabulary::Nil(const Builder& builder) {
+  builder.AppendNilUnit();
 }
-Builder FieldVocabulary::Boolean(Builder builder) {
-  return builder.Boolean(false);
+void FieldVocabulary::Boolean(const Builder& builder) {
+  builder.Boolean(false);
 }
-Builder FieldVocabulary::DWord(Builder builder) {
-  return builder.DWord(0);
+void FieldVocabulary::DWord(const Builder& builder) {
+  builder.DWord(0);
 }
-Builder FieldVocabulary::QWord(Builder builder) {
-  return builder.QWord(0);
+void FieldVocabulary::QWord(const Builder& builder) {
+  builder.QWord(0);
 }
-Builder FieldVocabulary::SQWord(Builder builder) {
-  return builder.SQWord(0);
+void FieldVocabulary::SQWord(const Builder& builder) {
+  builder.SQWord(0);
 }
-Builder FieldVocabulary::Double(Builder builder) {
-  return builder.Double(0);
+void FieldVocabulary::Double(const Builder& builder) {
+  builder.Double(0);
 }
-Builder FieldVocabulary::Blob(Builder builder) {
-  return builder.Blob({});
+void FieldVocabulary::Blob(const Builder& builder) {
+  builder.Blob({});
 }
-Builder FieldVocabulary::Guid(Builder builder) {
-  return builder.Guid({});
+void FieldVocabulary::Guid(const Builder& builder) {
+  builder.Guid({});
 }
-Builder FieldVocabulary::String(Builder builder) {
-  return builder.EmptyString();
+void FieldVocabulary::String(const Builder& builder) {
+  builder.EmptyString();
 }
-Builder FieldVocabulary::Error(Builder builder) {
-  return builder.Error(Common::Success);
+void FieldVocabulary::Error(const Builder& builder) {
+  builder.Error(Common::Success);
 }
-Builder FieldVocabulary::Array(Builder builder) {
-  return builder.BeginArray();
+void FieldVocabulary::Array(const Builder& builder) {
+  builder.BeginArray();
 }
-Builder FieldVocabulary::Composite(Builder builder) {
-  return builder.BeginComposite();
+void FieldVocabulary::Composite(const Builder& builder) {
+  builder.BeginComposite();
 }
 
 Builder WriteClass(Builder builder, Common::StringView typeName, Common::StringView alsoIs,

@@ -19,7 +19,7 @@ struct FieldTrait {
 // One property of a record class.
 struct Field {
   std::string_view name;
-  Builder (*writeDefault)(Builder);  // From FieldVocabulary. It fixes the kind of the property.
+  void (*writeDefault)(const Builder&);  // From FieldVocabulary. It fixes the kind of the property.
 
   // Besides "Nil". One without a name is unused.
   FieldTrait firstTrait = {};
@@ -32,29 +32,29 @@ struct FieldVocabulary {
   static constexpr FieldTrait Text(std::string_view name, const char16_t* text) { return {name, text}; }
 
   // What a field holds until it is set: the empty value of its kind.
-  static Builder Nil(Builder builder);
-  static Builder Boolean(Builder builder);
-  static Builder DWord(Builder builder);
-  static Builder QWord(Builder builder);
-  static Builder SQWord(Builder builder);
-  static Builder Double(Builder builder);
-  static Builder Blob(Builder builder);
-  static Builder Guid(Builder builder);
-  static Builder String(Builder builder);
-  static Builder Error(Builder builder);
-  static Builder Array(Builder builder);
-  static Builder Composite(Builder builder);
+  static void Nil(const Builder& builder);
+  static void Boolean(const Builder& builder);
+  static void DWord(const Builder& builder);
+  static void QWord(const Builder& builder);
+  static void SQWord(const Builder& builder);
+  static void Double(const Builder& builder);
+  static void Blob(const Builder& builder);
+  static void Guid(const Builder& builder);
+  static void String(const Builder& builder);
+  static void Error(const Builder& builder);
+  static void Array(const Builder& builder);
+  static void Composite(const Builder& builder);
 
   // The unit of a fresh record of another class.
   template <typename Class>
-  static Builder Nested(Builder builder) {
-    return Class::BuildUnit(builder.BeginComposite());
+  static void Nested(const Builder& builder) {
+    Class::BuildUnit(builder.BeginComposite());
   }
 
   // The unit of a newly made plain structure.
   template <::Serialization::DescribedClass Structure>
-  static Builder Serialized(Builder builder) {
-    return builder.Append(*Por::Serialization::SerializeToUnit(Structure(), builder.GetFactory()));
+  static void Serialized(const Builder& builder) {
+    builder.Append(*Por::Serialization::SerializeToUnit(Structure(), builder.GetFactory()));
   }
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "records/activity/constants.h"
 #include "records/record.h"
 
 // How far an activity has come.
@@ -18,7 +19,7 @@ class CoreProgress : public Records::Record<CoreProgress, ActivityProgress> {
   using Record::Record;
 
   static constexpr Common::StringView TypeName = u"Tol::History::Plain::CoreProgress";
-  static constexpr Common::StringView AlsoIs = u"Core::Progress";
+  static constexpr Common::StringView AlsoIs = ActivityConstants::ProgressTypeName;
   static constexpr Field Fields[] = {
       {"Total", DWord},
       {"Current", DWord},
