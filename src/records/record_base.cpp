@@ -18,6 +18,9 @@ std::shared_ptr<Por::Construction::Unit> RecordBase::GetUnitCopy(const Por::Name
 
 Por::Construction::Unit* RecordBase::MarkAsSet(const Por::NameKey& name) const {
   Por::Util::ClearNilTrait(Branch(), name);
+  // Both throw for a record that is only partly set up, whatever its unit holds and before the handler hears of it.
+  Factory();
+  Root();
   Por::Construction::Property* const property = Por::Util::FindProperty(Branch(), name);
   return property != nullptr ? &property->GetValue() : nullptr;
 }

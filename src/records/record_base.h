@@ -18,7 +18,7 @@ Por::UnitPtr BuildRecordUnit(Por::DynamicConstructor build, Por::Construction::U
 //
 // Every accessor but IsSet first removes the trait "Nil", so a property counts as set once it has been read, even when
 // the read fails. A getter tells the record's error handler what is wrong with the property and, if that returns,
-// gives an empty result. A record without a unit throws Por::Errors::Missing.
+// gives an empty result. A record without a unit or without a factory throws Por::Errors::Missing.
 class RecordBase : public Por::BaseObject, protected FieldVocabulary {
  public:
   using Por::BaseObject::BaseObject;
@@ -40,6 +40,7 @@ class RecordBase : public Por::BaseObject, protected FieldVocabulary {
     return Por::Util::GetUnitValue<T>(*unit, Por::Util::TypeMismatchHandlers::ReportError<T>{Handler(), name, empty});
   }
 
+  // For a type that goes through Deserialize, see serialization/unit_conversion.h.
   template <typename Value>
   Value GetSerialized(const Por::NameKey& name) const {
     return Convert(name, [](const Por::View::Unit& unit, Por::Construction::UnitFactory& factory) {
@@ -68,9 +69,10 @@ class RecordBase : public Por::BaseObject, protected FieldVocabulary {
     }
   }
 
+  // Replaces the unit of the property, whatever its kind, and keeps its traits. A failure leaves the old value.
   template <typename Value>
   void SetSerialized(const Por::NameKey& name, const Value& value) {
-    Por::Util::ClearNilTrait(Branch(), name);
+    MarkAsSet(name);
     Por::Serialization::SerializeToProperty(value, Branch(), name, &Factory());
   }
 
@@ -79,13 +81,13 @@ class RecordBase : public Por::BaseObject, protected FieldVocabulary {
   Por::Construction::Unit* MarkAsSet(const Por::NameKey& name) const;
   Por::Construction::Unit* FindForReading(const Por::NameKey& name) const;
 
+  // What `convert` makes of the property. An error that it throws goes to the handler.
   template <typename Conversion,
             typename Result = std::invoke_result_t<Conversion, const Por::View::Unit&, Por::Construction::UnitFactory&>>
   Result Convert(const Por::NameKey& name, Conversion convert) const {
     if (const Por::View::Unit* const unit = FindForReading(name)) {
-      Por::Construction::UnitFactory& factory = Factory();
       try {
-        return convert(*unit, factory);
+        return convert(*unit, Factory());
       } catch (const Common::Error& error) {
         Handler().PropertyProcessingError(name, error);
       }

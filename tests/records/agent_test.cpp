@@ -74,6 +74,13 @@ TEST(AgentConfiguration, TheTimestampIsSetInPlaceOrAdded) {
   EXPECT_ERROR(Por::Errors::TypeMismatch, RecordOf<Configuration>("{Timestamp: 5}").SetTimestamp(u"now"));
 }
 
+TEST(ServerAddress, SettersAddWhatIsMissing) {
+  auto server = RecordOf<ServerAddress>("{}");
+  server.SetAddress("host");
+  server.SetPort(443);
+  EXPECT_UNIT(server.Branch(), "{Address: 'host', Port: 443}");
+}
+
 TEST(ServerAddress, ASetterThatFailsKeepsTheOldValue) {
   FailingFactory factory;
   ServerAddress server(Por::BaseObjectData(MakeUnit("{Address: 'old'}"), &factory));

@@ -51,6 +51,13 @@ TEST(Record, WithoutAUnitEveryAccessorThrows) {
   EXPECT_ERROR(Por::Errors::Missing, activity.GetEscalatedIssue());
 }
 
+TEST(Record, WithoutAFactoryAGetterThrowsAndTellsTheHandlerNothing) {
+  const testing::StrictMock<MockErrorHandler> handler;
+  const Instance instance(Por::BaseObjectData(MakeUnit("{Type: 18}"), nullptr, &handler));
+  EXPECT_ERROR(Por::Errors::Missing, instance.GetType());
+  EXPECT_ERROR(Por::Errors::Missing, instance.GetID());
+}
+
 TEST(Record, ReadsWhatTheHostSentAndLeavesItAlone) {
   constexpr std::string_view Sent =
       "{Type: 18, ID: guid(33221100-5544-7766-8899-AABBCCDDEEFF)<PrimaryKey>,"
