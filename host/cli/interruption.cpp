@@ -1,6 +1,7 @@
 #include "host/cli/interruption.h"
 
 #include <csignal>
+#include <cstdio>
 #include <utility>
 
 #include "host/cli/errors.h"
@@ -54,7 +55,10 @@ void Interruption::AwaitSignal() {
     if (std::exchange(interrupted_, true)) {
       pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
       raise(SIGINT);
-    } else if (job_ != nullptr) {
+    }
+    // A job that waits for a silent server notices only when that wait is over.
+    std::fputs("quarrin-host: Cancelling; press Ctrl-C again to quit at once.\n", stderr);
+    if (job_ != nullptr) {
       job_->Cancel();
     }
   }
