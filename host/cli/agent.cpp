@@ -55,6 +55,39 @@ Por::UnitPtr MakeInstanceRecord(const ShareInstance& instance) {
   return record;
 }
 
+// What an error item stands for; success for any other item.
+Common::Error GetErrorOf(const Zat::Item& item) {
+  if (item.GetKey().itemType != QelFileItemProvider::ErrorItemType) {
+    return Common::Success;
+  }
+  const auto attributes = item.GetAttributes();
+  return Por::Util::GetUnitValue<Common::Error>(
+      Por::Util::GetProperty(*attributes, QelFileItemProvider::ErrorItemInfo).GetValue());
+}
+
+// Passes items on, but keeps the failure of an error item.
+class ChildConsumer final : public Zat::ItemConsumer {
+ public:
+  explicit ChildConsumer(const TakeItem& take) : take_(take) {}
+
+  bool Consume(ItemPtr& item) override {
+    failure_ = GetErrorOf(*item);
+    if (failure_.IsSuccess()) {
+      ++count_;
+      take_(std::move(item));
+    }
+    return failure_.IsFailure();
+  }
+
+  std::size_t GetCount() const { return count_; }
+  Common::Error GetOutcome(const Answer& answer) const { return failure_.IsFailure() ? failure_ : answer.result; }
+
+ private:
+  const TakeItem& take_;
+  std::size_t count_ = 0;
+  Common::Error failure_;
+};
+
 ItemPtr TakeOnlyItem(Answer answer) {
   Common::ThrowIfFailed(answer.result);
   if (answer.items.empty()) {
@@ -94,23 +127,25 @@ ItemPtr Agent::ResolveWithoutCredentials(const Place& place) {
   return Resolve(place, std::move(options));
 }
 
-Answer Agent::List(const Zat::ItemKey& parent) {
-  return interruption_.Run([&](auto& consumer, auto& handler) {
-    return GetSmbProvider().GetChildren(parent, MakeOptions(), consumer, handler);
-  });
+Common::Error Agent::List(const Zat::ItemKey& parent, const TakeItem& take) {
+  ChildConsumer children(take);
+  return children.GetOutcome(interruption_.Run([&](auto& /*collector*/, auto& handler) {
+    return GetSmbProvider().GetChildren(parent, MakeOptions(), children, handler);
+  }));
 }
 
-void Agent::ListByPages(const Zat::ItemKey& parent, const std::function<void(Answer)>& takePage) {
+Common::Error Agent::ListByPages(const Zat::ItemKey& parent, const TakeItem& take) {
   std::unique_ptr<Zat::ItemUpdateSubscription> subscription;
-  for (bool more = true; more;) {
-    Answer page = interruption_.Run([&](auto& consumer, auto& handler) {
-      return subscription == nullptr
-                 ? GetSmbProvider().GetChildren(parent, MakeOptions(), consumer, subscription, handler)
-                 : subscription->RequestNext(consumer, handler);
-    });
+  while (true) {
+    ChildConsumer page(take);
+    Common::Error outcome = page.GetOutcome(interruption_.Run([&](auto& /*collector*/, auto& handler) {
+      return subscription == nullptr ? GetSmbProvider().GetChildren(parent, MakeOptions(), page, subscription, handler)
+                                     : subscription->RequestNext(page, handler);
+    }));
     // Only a short page shows the end; a request after that would wait for ever.
-    more = page.result.IsSuccess() && page.items.size() == QelFileItemProvider::ItemsPerPage;
-    takePage(std::move(page));
+    if (outcome.IsFailure() || page.GetCount() < QelFileItemProvider::ItemsPerPage) {
+      return outcome;
+    }
   }
 }
 
@@ -123,7 +158,7 @@ Common::Error Agent::AskToProtect(const Zat::Item& item) {
   }
   AcceptingSelection plan;
   const auto selection = protector->CreateSelection(plan);
-  const auto include = [&](auto& /*consumer*/, auto& handler) {
+  const auto include = [&](auto& /*collector*/, auto& handler) {
     return selection->Include(key, item.GetAttributes(), handler);
   };
   return interruption_.Run(include).result;
@@ -150,15 +185,6 @@ Por::UnitPtr Agent::MakeOptions() const {
     AddProperty(*options, "AccessToken", Por::Serialization::SerializeToUnit(*logon_, &factory), factory);
   }
   return options;
-}
-
-Common::Error GetErrorOf(const Zat::Item& item) {
-  if (item.GetKey().itemType != QelFileItemProvider::ErrorItemType) {
-    return Common::Success;
-  }
-  const auto attributes = item.GetAttributes();
-  return Por::Util::GetUnitValue<Common::Error>(
-      Por::Util::GetProperty(*attributes, QelFileItemProvider::ErrorItemInfo).GetValue());
 }
 
 }  // namespace Host

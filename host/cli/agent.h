@@ -17,6 +17,7 @@
 namespace Host {
 
 using ItemPtr = std::unique_ptr<Vorel::Zat::Item>;
+using TakeItem = std::function<void(ItemPtr)>;
 
 // Plays the backup agent: loads the module, offers it the components and a network, and puts questions to its add-ons.
 // Items and errors that come from it must be gone before it is. Every operation throws Errors::Interrupted after
@@ -33,9 +34,10 @@ class Agent {
   ItemPtr Resolve(const Place& place);
   ItemPtr ResolveWithoutCredentials(const Place& place);
 
-  // The last of the items may be an error item.
-  Answer List(const Vorel::Zat::ItemKey& parent);
-  void ListByPages(const Vorel::Zat::ItemKey& parent, const std::function<void(Answer)>& takePage);
+  // These hand each child to `take` as it comes, on another thread, and block until the end. They return the failure,
+  // be it the request's or that of an error item.
+  Common::Error List(const Vorel::Zat::ItemKey& parent, const TakeItem& take);
+  Common::Error ListByPages(const Vorel::Zat::ItemKey& parent, const TakeItem& take);
 
   // Success when the item may go into a plan.
   Common::Error AskToProtect(const Vorel::Zat::Item& item);
@@ -50,8 +52,5 @@ class Agent {
   StandardComponents components_;
   LoadedModule module_;
 };
-
-// What an error item stands for; success for any other item.
-Common::Error GetErrorOf(const Vorel::Zat::Item& item);
 
 }  // namespace Host

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "file_provider/item_limit.h"
 #include "host/cli/terminal.h"
@@ -15,16 +16,6 @@ using Vorel::Zat::Item;
 
 bool IsFile(const Item& item) {
   return item.GetKey().itemType == QelFileItemProvider::SmbItemTypeNames::File;
-}
-
-// Removes the error item with which a failed listing ends. Returns its error, or else the request's result.
-Common::Error TakeFailure(Answer& answer) {
-  Common::Error error = answer.items.empty() ? Common::Success : GetErrorOf(*answer.items.back());
-  if (error.IsSuccess()) {
-    return answer.result;
-  }
-  answer.items.pop_back();
-  return error;
 }
 
 void WarnIfCut(const Item& parent, std::size_t count) {
@@ -79,14 +70,15 @@ class CommandRunner {
     if (IsFile(item)) {
       return;
     }
-    Answer children = agent_.List(item.GetKey());
-    const Common::Error failure = TakeFailure(children);
-    for (const ItemPtr& child : children.items) {
-      const bool last = child == children.items.back();
+    std::vector<ItemPtr> children;
+    const Common::Error failure =
+        agent_.List(item.GetKey(), [&](ItemPtr child) { children.push_back(std::move(child)); });
+    for (const ItemPtr& child : children) {
+      const bool last = child == children.back();
       ShowTree(*child, trunk + (last ? "└── " : "├── "), trunk + (last ? "    " : "│   "));
     }
     Report(failure);
-    WarnIfCut(item, children.items.size());
+    WarnIfCut(item, children.size());
   }
 
   // A file is shown itself, as ls does.
@@ -95,19 +87,11 @@ class CommandRunner {
       return Show(parent);
     }
     std::size_t count = 0;
-    const auto show = [&](Answer children) {
-      const Common::Error failure = TakeFailure(children);
-      for (const ItemPtr& child : children.items) {
-        Show(*child);
-      }
-      count += children.items.size();
-      Report(failure);
+    const auto show = [&](const ItemPtr& child) {
+      Show(*child);
+      ++count;
     };
-    if (paged) {
-      agent_.ListByPages(parent.GetKey(), show);
-    } else {
-      show(agent_.List(parent.GetKey()));
-    }
+    Report(paged ? agent_.ListByPages(parent.GetKey(), show) : agent_.List(parent.GetKey(), show));
     WarnIfCut(parent, count);
   }
 

@@ -1,5 +1,5 @@
+#include <algorithm>
 #include <ctime>
-#include <iomanip>
 #include <ostream>
 
 #include "common/text/utf.h"
@@ -17,9 +17,9 @@ namespace {
 using Vorel::Zat::Item;
 using Vorel::Zat::ItemKey;
 
-constexpr int TypeWidth = sizeof "workgroup" - 1;
-constexpr int SizeWidth = 14;
-constexpr int TimeWidth = sizeof "2000-01-01 00:00" - 1;
+constexpr std::size_t TypeWidth = sizeof "workgroup" - 1;
+constexpr std::size_t SizeWidth = 14;
+constexpr std::size_t TimeWidth = sizeof "2000-01-01 00:00" - 1;
 constexpr char Unknown[] = "-";
 
 template <typename Number>
@@ -42,6 +42,10 @@ std::string ShowTime(std::time_t time) {
   return known ? text : Unknown;
 }
 
+void PadTo(std::string& line, std::size_t width) {
+  line.resize(std::max(line.size(), width), ' ');
+}
+
 Common::String GetNameInKey(const ItemKey& key) {
   const Location location = GetLocation(key);
   return location.levels.empty() ? location.workgroup : location.levels.back();
@@ -62,10 +66,14 @@ class PlainOutput final : public Output {
     const auto size = sized ? FindNumber<std::uint64_t>(attributes.get(), "Size") : std::nullopt;
     const auto time = FindNumber<std::int64_t>(attributes.get(), "ModificationTime");
 
-    stream_ << std::left << std::setw(TypeWidth) << ShowType(key)                              //
-            << std::right << std::setw(SizeWidth) << (size ? std::to_string(*size) : Unknown)  //
-            << "  " << std::left << std::setw(TimeWidth) << ShowTime(time.value_or(0))         //
-            << "  " << branch << MakeHarmless(name.empty() ? GetNameInKey(key) : name) << '\n';
+    // One write for the line is much cheaper than one for each column.
+    std::string line = ShowType(key);
+    const std::string shownSize = size ? std::to_string(*size) : Unknown;
+    PadTo(line, TypeWidth + SizeWidth - shownSize.size());
+    line.append(shownSize).append("  ").append(ShowTime(time.value_or(0)));
+    PadTo(line, TypeWidth + SizeWidth + 2 + TimeWidth);
+    line.append("  ").append(branch).append(MakeHarmless(name.empty() ? GetNameInKey(key) : name)).append("\n");
+    stream_ << line;
   }
 
   void WriteConsent(const Item& item) override {

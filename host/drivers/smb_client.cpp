@@ -35,12 +35,9 @@ std::string EscapeForUrl(std::string_view bytes) {
   return escaped;
 }
 
-FileInfo MakeInfo(Common::String name, const struct stat& status) {
-  const bool container = S_ISDIR(status.st_mode);
-  return {.name = std::move(name),
-          .container = container,
-          .size = container ? 0 : static_cast<std::uint64_t>(status.st_size),
-          .modificationTime = status.st_mtim.tv_sec};
+FileInfo MakeInfo(Common::String name, bool container, std::uint64_t size, const timespec& time) {
+  return {
+      .name = std::move(name), .container = container, .size = container ? 0 : size, .modificationTime = time.tv_sec};
 }
 
 // To a server, a backslash separates names too.
@@ -99,7 +96,7 @@ FileInfo SmbClient::Stat(FilePath path) {
   if (smbc_getFunctionStat(context)(context, url.c_str(), &status) != 0) {
     Fail(errno);
   }
-  return MakeInfo(path.back(), status);
+  return MakeInfo(path.back(), S_ISDIR(status.st_mode), status.st_size, status.st_mtim);
 }
 
 std::vector<FileInfo> SmbClient::List(FilePath path) {
@@ -154,10 +151,11 @@ std::vector<FileInfo> SmbClient::ReadShares(SMBCFILE* directory) {
 std::vector<FileInfo> SmbClient::ReadEntries(SMBCFILE* directory) {
   const auto read = smbc_getFunctionReaddirPlus2(context_.get());
   std::vector<FileInfo> entries;
-  struct stat status {};
-  while (const libsmb_file_info* const entry = read(context_.get(), directory, &status)) {
+  // No `stat` is asked for: to fill one, the library parses the URL and sets up the logon again for each entry.
+  while (const libsmb_file_info* const entry = read(context_.get(), directory, /*st=*/nullptr)) {
     if (Common::String name = DecodeFileName(entry->name); IsSmbName(name)) {
-      entries.push_back(MakeInfo(std::move(name), status));
+      const bool container = (entry->attrs & SMBC_DOS_MODE_DIRECTORY) != 0;
+      entries.push_back(MakeInfo(std::move(name), container, entry->size, entry->mtime_ts));
     }
   }
   return entries;

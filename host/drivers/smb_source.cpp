@@ -47,9 +47,9 @@ class SmbSource final : public FileSource, public std::enable_shared_from_this<S
         }
         return question(*client_);
       } catch (const std::system_error& failure) {
-        // The library does not always report a wait in vain as one.
+        // After a wait in vain the library may report an earlier or a later failure instead.
         const bool silent = std::chrono::steady_clock::now() - start >= server_.timeout;
-        const int number = silent && failure.code().value() == EINVAL ? ETIMEDOUT : failure.code().value();
+        const int number = silent ? ETIMEDOUT : failure.code().value();
         if (IsServersAnswer(number)) {
           throw Explain(number, credentials);
         }

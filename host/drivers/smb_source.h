@@ -13,8 +13,8 @@ struct SmbServer {
   std::string address;  // A host name or an IP address.
   std::uint16_t port = 445;
 
-  // For one answer. Giving up on a server that falls silent can take three such waits.
-  std::chrono::milliseconds timeout = std::chrono::seconds(8);
+  // For one answer. Giving up on a server that falls silent can take four such waits.
+  std::chrono::milliseconds timeout = std::chrono::seconds(6);
 };
 
 // A real server, of which the disk shares are shown. A user name may have the form DOMAIN\name.

@@ -15,9 +15,15 @@ namespace {
 
 using namespace std::chrono_literals;
 
-// Waits for its input to end, which it does when this process dies. The system hangs up on a stopped group that has
-// lost its parent, and then lets it go on.
-constexpr char KeeperScript[] = R"(trap '' HUP; echo ready >&2; read -r line; rm -rf "$0"; kill -KILL 0)";
+// Waits for its input to end, which it does when this process dies. It has to outlast the signals that follow: the
+// system hangs up on a stopped group that has lost its parent, and smbd terminates its group as it leaves. The folder
+// is removed from outside the group, once nothing writes to it.
+constexpr char KeeperScript[] = R"(
+trap '' HUP TERM
+echo ready >&2
+read -r line
+setsid sh -c 'kill -KILL "-$1"; rm -rf "$0"' "$0" $$
+)";
 
 // @ stands for the temporary folder. Samba wants a system account behind each user; root can read that folder.
 constexpr std::string_view Configuration = R"([global]
