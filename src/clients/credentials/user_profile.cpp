@@ -60,7 +60,7 @@ UserContext GetUserContext(const ErrorLocation& caller, ProfileView& view) {
 
 Guid UserProfile::DeriveId(const Guid& id) const {
   Guid derived = ids_.persistentId;
-  if (derived == WellKnownProfileId) {
+  if (derived == PassThroughProfileId) {
     return derived;
   }
   derived.data1 ^= id.data1;
@@ -87,7 +87,7 @@ ProfileRecord UserProfile::GetRecord(const ErrorLocation& caller, const String& 
   const Guid id = GetPersistentId();
   return AccessRecords(caller, id, [&](const CallerIdentity& identity) {
     if (vaultId == NoId) {
-      return id == WellKnownProfileId ? view_.GetSharedRecord(identity, name) : view_.GetRecord(identity, id, name);
+      return id == PassThroughProfileId ? view_.GetSharedRecord(identity, name) : view_.GetRecord(identity, id, name);
     }
     ProfileRecord record;
     Common::ThrowIfFailed(vault_.ReadRecord(identity, {id, vaultId}, name, record));
@@ -100,8 +100,8 @@ ProfileRecord UserProfile::GetRecordByResource(const ErrorLocation& caller, cons
   const Guid id = GetPersistentId();
   return AccessRecords(caller, id, [&](const CallerIdentity& identity) {
     if (vaultId == NoId) {
-      return id == WellKnownProfileId ? view_.GetSharedRecordByResource(identity, resource)
-                                      : view_.GetRecordByResource(identity, id, resource);
+      return id == PassThroughProfileId ? view_.GetSharedRecordByResource(identity, resource)
+                                        : view_.GetRecordByResource(identity, id, resource);
     }
     ProfileRecord record;
     Common::ThrowIfFailed(vault_.ReadRecordByResource(identity, {id, vaultId}, resource, record));
@@ -115,7 +115,7 @@ void UserProfile::SetRecord(const ErrorLocation& caller, const String& name, con
   AccessRecords(caller, id, [&](const CallerIdentity& identity) {
     if (vaultId != NoId) {
       Common::ThrowIfFailed(vault_.WriteRecord(identity, {id, vaultId}, name, record));
-    } else if (id == WellKnownProfileId) {
+    } else if (id == PassThroughProfileId) {
       view_.SetSharedRecord(identity, name, record);
     } else {
       view_.SetRecord(identity, id, name, record);

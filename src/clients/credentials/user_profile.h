@@ -7,14 +7,14 @@
 namespace AccessManagement::Facade {
 
 // The persistent id of the profile that all users share.
-inline constexpr Common::Guid WellKnownProfileId = Common::MakeGuid("23002D64-E4A6-493D-AA18-BEC82B304E98");
+inline constexpr Common::Guid PassThroughProfileId = Common::MakeGuid("23002D64-E4A6-493D-AA18-BEC82B304E98");
 
 // An empty id means that the profile has no such id.
 class AbstractProfile : public Common::NonCopyable {
  public:
   virtual Common::Guid GetPersistentId() const = 0;
 
-  // This user's variant of `id`: that and the persistent id combined by XOR. The well-known profile gives its own id.
+  // This user's variant of `id`: that and the persistent id combined by XOR. The shared profile gives its own id.
   virtual Common::Guid DeriveId(const Common::Guid& id) const = 0;
 
   virtual Common::Guid GetTemporaryId() const = 0;

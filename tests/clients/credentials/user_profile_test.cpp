@@ -67,7 +67,7 @@ TEST_F(UserProfileTest, TellsTheHostWhoAsks) {
 }
 
 TEST_F(UserProfileTest, RecordsGoToTheProfileTheSharedOneOrAVault) {
-  const PersistentProfile shared(Caller, WellKnownProfileId, NoId, services_);
+  const PersistentProfile shared(Caller, PassThroughProfileId, NoId, services_);
   const struct {
     const UserProfile& profile;
     Guid vault;

@@ -39,6 +39,14 @@ TEST(Arithmetic, WrapsAroundInTheWidthOfTheKind) {
   }
 }
 
+TEST(Arithmetic, TheSameUnitMayStandOnBothSides) {
+  const UnitPtr twice = MakeUnit("7");
+  IncrementUnit(*twice, *twice);
+  EXPECT_UNIT(*twice, "14");
+  DecrementUnit(*twice, *twice);
+  EXPECT_UNIT(*twice, "0");
+}
+
 TEST(Arithmetic, RefusesAllButEqualNumericKinds) {
   const Case cases[] = {
       {"1", IncrementUnit, "1i32"},   {"1u8", IncrementUnit, "1u16"}, {"1.0", DecrementUnit, "1i64"},
