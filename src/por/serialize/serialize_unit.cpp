@@ -10,11 +10,11 @@ Serializer& Serialize(Serializer& serializer, const Por::View::Unit* unit) {
   if (auto* const unitAware = Common::CastTo<Por::Serialization::PorAwareSerializer>(serializer)) {
     return unitAware->WriteUnit({}, unit);
   }
-  serializer.WriteBool(Names::IsEmpty, unit == nullptr);
+  serializer.WriteBool(IsEmptyElementName, unit == nullptr);
   if (unit != nullptr) {
     Por::Blob route;
     Por::Util::UnitToBlob(*unit, route);
-    serializer.WriteBlob(Names::Value, route);
+    serializer.WriteBlob(ValueElementName, route);
   }
   return serializer;
 }

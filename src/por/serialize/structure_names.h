@@ -5,6 +5,10 @@
 // The entry names that mean more than a property of that name.
 namespace Serialization {
 
+// How a serializer that does not know units writes one: whether it is absent, and if not, its walk route.
+inline constexpr char IsEmptyElementName[] = "is_empty";
+inline constexpr char ValueElementName[] = "value";
+
 namespace Names {
 
 // The customary name of the outermost entry.
@@ -31,14 +35,11 @@ inline constexpr char Optional[] = "optional";
 inline constexpr char CheckedType[] = "checked_type";
 inline constexpr char IsNull[] = "is_null";
 inline constexpr char IsInit[] = "is_init";
-inline constexpr char Value[] = "value";
+inline constexpr const auto& Value = ValueElementName;
 
 // The two members of a polymorphic object.
 inline constexpr char ClassId[] = "ClassID";
 inline constexpr char Object[] = "Object";
-
-// Whether a whole unit is absent, for a serializer that does not know units. A present one follows as Value.
-inline constexpr char IsEmpty[] = "is_empty";
 
 }  // namespace Names
 

@@ -16,13 +16,13 @@ void Deserialize(Deserializer& deserializer, Por::UnitPtr& unit) {
     return;
   }
   bool isEmpty = true;
-  deserializer.ReadBool(Names::IsEmpty, isEmpty);
+  deserializer.ReadBool(IsEmptyElementName, isEmpty);
   if (isEmpty) {
     unit.reset();
     return;
   }
   Por::Blob route;
-  deserializer.ReadBlob(Names::Value, route);
+  deserializer.ReadBlob(ValueElementName, route);
   unit = Por::Util::UnitFromBlob(route, *Por::GetInMemoryUnitFactory());
 }
 
