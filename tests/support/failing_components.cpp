@@ -2,8 +2,14 @@
 
 #include "async/immediate_action.h"
 #include "tests/support/async_fixtures.h"
+#include "tests/support/hosted_module.h"
 
 namespace Testing {
+
+Common::DynamicCaster* FailingComponentProvider::GetComponent(Runtime::ComponentId id) {
+  FaultCounter* const counter = counter_;
+  return counter != nullptr && counter->Fails() ? nullptr : inner_.GetComponent(id);
+}
 
 std::shared_ptr<Async::Job> FailingPostOffice::Subscribe(const Dml::CallerLocation& caller,
                                                          const Dml::ReportQuery& query,
@@ -37,7 +43,8 @@ Vorel::Zat::ItemKey FailingRootKeyProvider::GetRootKey() const {
 }
 
 FailingComponents::FailingComponents(HostedModule& host, FaultCounter& counter)
-    : postOffice_(host.components.postOffice, counter),
+    : host_(host),
+      postOffice_(host.components.postOffice, counter),
       resolver_(host.components.resolver, counter),
       rootKey_(host.components.rootKey, counter) {
   using Runtime::ComponentId;
@@ -49,6 +56,18 @@ FailingComponents::FailingComponents(HostedModule& host, FaultCounter& counter)
       throw Failure(Code);
     }
   };
+  host.lookups.CountWith(&counter);
+}
+
+FailingComponents::~FailingComponents() {
+  host_.lookups.CountWith(nullptr);
+  host_.files->beforeCall = [] {};
+  using Runtime::ComponentId;
+  host_.components.provider.Add<Dml::PostOffice>(ComponentId::PostOffice, host_.components.postOffice);
+  host_.components.provider.Add<AccessManagement::CredentialsResolverManager>(ComponentId::AccessManagement,
+                                                                              host_.components.resolver);
+  host_.components.provider.Add<Vorel::Qel::RootKeyProviderComponent>(ComponentId::RootKeyProvider,
+                                                                      host_.components.rootKey);
 }
 
 }  // namespace Testing
