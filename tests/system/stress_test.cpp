@@ -105,6 +105,7 @@ TEST(Stress, ThreadsListPageResolveAndCancelAtOnceWhileShareQueriesBlock) {
   host.files->Add(u"other/");
   host.files->AddFiles(u"docs/", 250);
   host.AddShareInstance(u"known", "11111111-0000-0000-0000-000000000000", "22222222-0000-0000-0000-000000000000");
+  host.components.postOffice.SetDelivery(Host::Delivery::OtherThread);
   HeldPostOffice postOffice(host.components.postOffice);
   host.components.provider.Add<Dml::PostOffice>(Runtime::ComponentId::PostOffice, postOffice);
   Vorel::Zat::ItemProvider& smb = host.Smb();
