@@ -5,6 +5,7 @@
 
 #include "host/components/loaded_module.h"
 #include "host/components/standard_components.h"
+#include "tests/support/failing_components.h"
 #include "tests/support/items.h"
 #include "tests/support/memory_source.h"
 
@@ -25,7 +26,8 @@ struct HostedModule {
 
   const std::shared_ptr<MemorySource> files = std::make_shared<MemorySource>();
   Host::StandardComponents components;
-  Host::LoadedModule module{GetModuleFile(), components.provider};
+  FailingComponentProvider lookups{components.provider};  // Through which the module finds the components.
+  Host::LoadedModule module{GetModuleFile(), lookups};
 };
 
 // The key of "share/dir/" or "share/dir/file" on the host "files"; the empty path is the host itself.
