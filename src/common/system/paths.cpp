@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "common/text/code_page.h"
 
@@ -24,9 +25,13 @@ const char* AskLoaderForModuleName() noexcept {
 // Still null for an initialiser that runs before this one.
 const char* const ModuleName = AskLoaderForModuleName();
 
-std::string ReadWorkingDirectory() {
+// Null when the system cannot tell, for instance after the directory has been removed.
+std::optional<std::string> ReadWorkingDirectory() {
   std::array<char, MaxPathLength> buffer{};
-  return std::string(ViewOf<char>(getcwd(buffer.data(), buffer.size())));
+  if (getcwd(buffer.data(), buffer.size()) == nullptr) {
+    return std::nullopt;
+  }
+  return std::string(buffer.data());
 }
 
 std::string ReadExecutableLink() {
@@ -56,7 +61,11 @@ std::string GetModulePath() {
   if (name.find('/') == std::string_view::npos) {
     return ReadExecutableLink();
   }
-  return ResolvePath(ReadWorkingDirectory(), name);
+  if (name.starts_with('/')) {
+    return ResolvePath({}, name);
+  }
+  const std::optional<std::string> directory = ReadWorkingDirectory();
+  return directory ? ResolvePath(*directory, name) : std::string();
 }
 
 String GetModulePathWide() {

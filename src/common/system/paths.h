@@ -7,8 +7,9 @@
 
 namespace Common {
 
-// The path of the file that holds this code. If the loader knows it by a relative name, that is resolved against the
-// present working directory; if by a bare name or not at all, the result is the path of the executable.
+// The absolute path of the file that holds this code. If the loader knows it by a relative name, that is resolved
+// against the present working directory, and is empty when the system cannot tell that directory; if by a bare name or
+// not at all, the result is the path of the executable.
 [[nodiscard]] std::string GetModulePath();
 
 // The same through WidenPath().
