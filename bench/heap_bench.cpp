@@ -21,6 +21,7 @@ namespace {
 
 std::atomic<std::size_t> heapInUse = 0;
 std::atomic<std::size_t> heapPeak = 0;
+std::atomic<std::size_t> allocations = 0;
 
 void* Allocate(std::size_t size, std::size_t alignment = 0) {
   // aligned_alloc wants a multiple of the alignment.
@@ -29,6 +30,7 @@ void* Allocate(std::size_t size, std::size_t alignment = 0) {
   if (block == nullptr) {
     return nullptr;
   }
+  ++allocations;
   const std::size_t inUse = heapInUse += malloc_usable_size(block);
   for (std::size_t peak = heapPeak; inUse > peak && !heapPeak.compare_exchange_weak(peak, inUse);) {
   }
@@ -104,6 +106,7 @@ void PeakHeapInMemory(benchmark::State& state) {
   ListAndDrop(folders->host.Smb(), folder);
   std::vector<std::size_t> growths;
   growths.reserve(state.max_iterations);
+  const std::size_t allocationsBefore = allocations;
   for (auto _ : state) {
     const std::size_t before = heapInUse;
     heapPeak = before;
@@ -113,6 +116,9 @@ void PeakHeapInMemory(benchmark::State& state) {
   // The median: a thread of the service that starts, or one that the benchmark library wakes, adds its own.
   std::nth_element(growths.begin(), growths.begin() + growths.size() / 2, growths.end());
   state.counters["PeakHeap"] = static_cast<double>(growths[growths.size() / 2]);
+  // Not a ratio, but what most of a listing's time goes to.
+  state.counters["AllocationsPerItem"] =
+      static_cast<double>(allocations - allocationsBefore) / static_cast<double>(state.iterations() * state.range(0));
 }
 BENCHMARK(PeakHeapInMemory)->Arg(Few)->Arg(Many)->Iterations(20)->Unit(benchmark::kMillisecond);
 
