@@ -13,6 +13,7 @@
 
 #include "bench/support/listings.h"
 #include "bench/support/ratios.h"
+#include "host/platform/async_service.h"
 
 // These operators are the allocator, so a block from `new` goes back to `free`.
 #pragma GCC diagnostic ignored "-Wmismatched-new-delete"
@@ -108,12 +109,14 @@ void PeakHeapInMemory(benchmark::State& state) {
   growths.reserve(state.max_iterations);
   const std::size_t allocationsBefore = allocations;
   for (auto _ : state) {
+    // The host's service releases a request's work after its completion: each listing starts from no work at all.
+    Host::DrainAsyncService();
     const std::size_t before = heapInUse;
     heapPeak = before;
     benchmark::DoNotOptimize(ListAndDrop(folders->host.Smb(), folder));
     growths.push_back(heapPeak - before);
   }
-  // The median: a thread of the service that starts, or one that the benchmark library wakes, adds its own.
+  // The median: the in-memory host keeps the logon of every connection, and now and then that list grows.
   std::nth_element(growths.begin(), growths.begin() + growths.size() / 2, growths.end());
   state.counters["PeakHeap"] = static_cast<double>(growths[growths.size() / 2]);
   // Not a ratio, but what most of a listing's time goes to.

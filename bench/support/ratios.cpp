@@ -10,7 +10,8 @@
 namespace Bench {
 namespace {
 
-// Passes every run on to the console and keeps the fastest iteration time, and the last counters, of each benchmark.
+// Passes every run on to the console and keeps the least iteration time, and the least of each counter, of each
+// benchmark.
 class KeepingReporter final : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& runs) override {
@@ -20,10 +21,9 @@ class KeepingReporter final : public benchmark::ConsoleReporter {
       }
       const std::string name = run.benchmark_name();
       const double seconds = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-      const auto [time, added] = times_.try_emplace(name, seconds);
-      time->second = std::min(time->second, seconds);
+      KeepLeast(times_[name], seconds);
       for (const auto& [counter, value] : run.counters) {
-        counters_[name][counter] = value;
+        KeepLeast(counters_[name][counter], value.value);
       }
     }
     ConsoleReporter::ReportRuns(runs);
@@ -32,18 +32,20 @@ class KeepingReporter final : public benchmark::ConsoleReporter {
   std::optional<double> Measure(const std::string& benchmark, const std::string& counter) const {
     if (counter.empty()) {
       const auto time = times_.find(benchmark);
-      return time != times_.end() ? std::optional(time->second) : std::nullopt;
+      return time != times_.end() ? time->second : std::nullopt;
     }
     const auto counters = counters_.find(benchmark);
     if (counters == counters_.end() || !counters->second.contains(counter)) {
       return std::nullopt;
     }
-    return counters->second.at(counter).value;
+    return counters->second.at(counter);
   }
 
  private:
-  std::map<std::string, double> times_;
-  std::map<std::string, std::map<std::string, benchmark::Counter>> counters_;
+  static void KeepLeast(std::optional<double>& kept, double value) { kept = std::min(kept.value_or(value), value); }
+
+  std::map<std::string, std::optional<double>> times_;
+  std::map<std::string, std::map<std::string, std::optional<double>>> counters_;
 };
 
 }  // namespace

@@ -10,7 +10,7 @@ struct Ratio {
   std::string work;     // The name of a benchmark, as Google Benchmark gives it.
   std::string against;  // The same.
   double limit;         // What the ratio must not exceed.
-  // Without a counter, the real time of one iteration. A counter is read as its value in the last repetition.
+  // Without a counter, the real time of one iteration. Of several repetitions, the least value counts.
   std::string counter{};
   // The ratio is multiplied by it, as when work and measure cover different numbers of items.
   double scale = 1;
