@@ -26,7 +26,8 @@ void InMemory(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
 }
-BENCHMARK(InMemory)->Arg(Few)->Arg(Many)->UseRealTime()->Unit(benchmark::kMillisecond);
+// The processor time is that of the whole process, for it is a thread of the service that lists.
+BENCHMARK(InMemory)->Arg(Few)->Arg(Many)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 void FourAtOnceInMemory(benchmark::State& state) {
   const Vorel::Zat::ItemKey folder = ListedFolders::KeyOf(state.range(0));
@@ -37,7 +38,7 @@ void FourAtOnceInMemory(benchmark::State& state) {
     }
   }
 }
-BENCHMARK(FourAtOnceInMemory)->Arg(Many)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(FourAtOnceInMemory)->Arg(Many)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond);
 
 // What the library asks of the host's driver in a listing, without the library: each entry's name, display name, kind,
 // attributes and native path.
@@ -101,16 +102,16 @@ void BareClientOfRealServer(benchmark::State& state) {
 BENCHMARK(BareClientOfRealServer)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 const std::array Ratios = {
-    Ratio{.work = "InMemory/5000/real_time",
+    Ratio{.work = "InMemory/5000/process_time/real_time",
           .against = "BareClientOfRealServer/real_time",
           .limit = 0.2,
           .less = "DriverAloneInMemory/5000/real_time"},
-    Ratio{.work = "InMemory/5000/real_time",
-          .against = "InMemory/500/real_time",
+    Ratio{.work = "InMemory/5000/process_time/real_time",
+          .against = "InMemory/500/process_time/real_time",
           .limit = 1.2,
           .scale = double(Few) / Many},
-    Ratio{"FirstPageInMemory/5000/real_time", "InMemory/5000/real_time", 0.05},
-    Ratio{"FourAtOnceInMemory/5000/real_time", "InMemory/5000/real_time", 1.5},
+    Ratio{"FirstPageInMemory/5000/real_time", "InMemory/5000/process_time/real_time", 0.05},
+    Ratio{"FourAtOnceInMemory/5000/process_time/real_time", "InMemory/5000/process_time/real_time", 1.5},
 };
 
 }  // namespace
