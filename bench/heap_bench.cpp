@@ -117,8 +117,9 @@ void PeakHeapInMemory(benchmark::State& state) {
     growths.push_back(heapPeak - before);
   }
   // The median: the in-memory host keeps the logon of every connection, and now and then that list grows.
-  std::nth_element(growths.begin(), growths.begin() + growths.size() / 2, growths.end());
-  state.counters["PeakHeap"] = static_cast<double>(growths[growths.size() / 2]);
+  const auto median = growths.begin() + static_cast<std::ptrdiff_t>(growths.size() / 2);
+  std::nth_element(growths.begin(), median, growths.end());
+  state.counters["PeakHeap"] = static_cast<double>(*median);
   // Not a ratio, but what most of a listing's time goes to.
   state.counters["AllocationsPerItem"] =
       static_cast<double>(allocations - allocationsBefore) / static_cast<double>(state.iterations() * state.range(0));

@@ -49,24 +49,31 @@ Por::UnitPtr MakeActivities() {
   return array;
 }
 
-// The same data as JSON: each unit is its value, or {"value": value, "traits": {...}} when it has traits. A GUID is a
-// binary of 16 bytes, a text is UTF-8 and an error is [code, message].
+// A unit whose end has not come yet.
+struct OpenUnit {
+  nlohmann::json value;
+  nlohmann::json traits = nlohmann::json::object();
+  std::string name;  // Of the property or trait that comes next.
+  bool inTraits = false;
+};
+
+// Builds into what it borrows, for destroying JSON may throw.
 class JsonBuilder final : public Por::Util::UnitWalker {
  public:
-  nlohmann::json result;
+  JsonBuilder(nlohmann::json& result, std::vector<OpenUnit>& open) : result_(result), open_(open) {}
 
   void BeginUnit() override { open_.push_back({}); }
   void End() override {
-    Open unit = std::move(open_.back());
+    OpenUnit unit = std::move(open_.back());
     open_.pop_back();
     nlohmann::json value = unit.traits.empty()
                                ? std::move(unit.value)
                                : nlohmann::json{{"value", std::move(unit.value)}, {"traits", std::move(unit.traits)}};
     if (open_.empty()) {
-      result = std::move(value);
+      result_ = std::move(value);
       return;
     }
-    Open& parent = open_.back();
+    OpenUnit& parent = open_.back();
     if (parent.inTraits) {
       parent.traits[parent.name] = std::move(value);
     } else if (parent.value.is_array()) {
@@ -105,17 +112,22 @@ class JsonBuilder final : public Por::Util::UnitWalker {
   void BeginComposite() override { Set(nlohmann::json::object()); }
 
  private:
-  struct Open {
-    nlohmann::json value;
-    nlohmann::json traits = nlohmann::json::object();
-    std::string name;
-    bool inTraits = false;
-  };
-
   void Set(nlohmann::json value) { open_.back().value = std::move(value); }
 
-  std::vector<Open> open_;
+  nlohmann::json& result_;
+  std::vector<OpenUnit>& open_;
 };
+
+// The same data as JSON: each unit is its value, or {"value": value, "traits": {...}} when it has traits. A GUID is a
+// binary of 16 bytes, a text is UTF-8 and an error is [code, message].
+nlohmann::json ToJson(const Por::View::Unit& unit) {
+  nlohmann::json result;
+  std::vector<OpenUnit> open;
+  JsonBuilder builder(result, open);
+  Por::Util::WalkValueFirstGuide guide;
+  Por::Util::WalkUnit(unit, guide, builder);
+  return result;
+}
 
 const Por::View::Unit& GetActivities() {
   static const Por::UnitPtr activities = MakeActivities();
@@ -133,11 +145,9 @@ void WalkRouteOutAndBack(benchmark::State& state) {
 BENCHMARK(WalkRouteOutAndBack)->Unit(benchmark::kMillisecond);
 
 void CborOutAndBack(benchmark::State& state) {
-  JsonBuilder builder;
-  Por::Util::WalkValueFirstGuide guide;
-  Por::Util::WalkUnit(GetActivities(), guide, builder);
+  const nlohmann::json activities = ToJson(GetActivities());
   for (auto _ : state) {
-    const std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(builder.result);
+    const std::vector<std::uint8_t> bytes = nlohmann::json::to_cbor(activities);
     benchmark::DoNotOptimize(nlohmann::json::from_cbor(bytes));
   }
 }
