@@ -65,7 +65,8 @@ Por::UnitPtr ConvertEntryAttributes(const Entry& entry, const Common::String& di
   if (Common::String path; entry.GetNativePath(path).IsSuccess()) {
     add("NativePath", path);
   }
-  Vorel::Zat::SetAlternativeNamesProperty(*unit, {displayName}, factory);
+  // Every listed item comes through here: the one name is not copied into a list of its own.
+  Vorel::Zat::SetAlternativeNamesProperty(*unit, {&displayName, 1}, factory);
   return unit;
 }
 

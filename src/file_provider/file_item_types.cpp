@@ -11,7 +11,7 @@ namespace Zat = Vorel::Zat;
 
 Por::UnitPtr MakeFileItemTypeSchema(const Common::String& protocol, Por::Construction::UnitFactory& factory) {
   Por::UnitPtr schema = factory.CreateComposite();
-  Zat::SetAlternativeNamesProperty(*schema, {protocol}, factory);
+  Zat::SetAlternativeNamesProperty(*schema, {&protocol, 1}, factory);
   Zat::SetHumanPathRefsProperty(*schema, {u"NativePath"}, factory);
   return schema;
 }
@@ -20,7 +20,7 @@ std::shared_ptr<const Zat::ItemType> MakeHumanPathItemType(const Common::String&
                                                            Por::Construction::UnitFactory& factory) {
   Por::UnitPtr schema = factory.CreateComposite();
   Zat::SetResolveExpertProperty(*schema, true, factory);
-  Zat::SetAlternativeNamesProperty(*schema, {protocol}, factory);
+  Zat::SetAlternativeNamesProperty(*schema, {&protocol, 1}, factory);
   Zat::SetProxiableProperty(*schema, false, factory);
   return std::make_shared<Zat::ItemType>(std::move(typeName), Zat::Nestable::No, std::move(schema));
 }

@@ -92,10 +92,13 @@ std::shared_ptr<Entry> ChildrenIterator::NextEntry() {
   return nullptr;
 }
 
-std::unique_ptr<Zat::Item> ChildrenIterator::MakeItem(const Entry& entry) const {
+std::unique_ptr<Zat::Item> ChildrenIterator::MakeItem(const Entry& entry) {
   Zat::ItemKey key;
   key.itemType = GetStrategy().GetItemType(entry);
-  key.localId = GetStrategy().GetLocalId(entry, parentKey_);
+  if (!childLocalIds_) {
+    childLocalIds_ = GetStrategy().GetChildLocalIds(parentKey_);
+  }
+  key.localId = childLocalIds_(entry);
   Common::String displayName = Ask(entry, &Entry::GetDisplayName);
   Por::UnitPtr attributes = MakeAttributes(key, entry, displayName);
   return std::make_unique<FileProviderItem>(std::move(key), parentKey_, std::move(displayName), std::move(attributes));
@@ -134,7 +137,7 @@ std::unique_ptr<Zat::Item> ResolveChildIterator::MakeItem() const {
   const Zat::ItemKey parentKey = ParentKeyOf(entry);
   Zat::ItemKey key;
   key.itemType = GetStrategy().TakesTypeFromEntry(key_.itemType) ? GetStrategy().GetItemType(*entry) : key_.itemType;
-  key.localId = GetStrategy().GetLocalId(*entry, parentKey);
+  key.localId = GetStrategy().GetChildLocalIds(parentKey)(*entry);
   Common::String displayName = Ask(*entry, &Entry::GetDisplayName);
   Por::UnitPtr attributes;
   try {

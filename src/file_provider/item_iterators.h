@@ -41,11 +41,12 @@ class ChildrenIterator final : public FileItemIteratorBase {
 
  private:
   std::shared_ptr<Entry> NextEntry();
-  std::unique_ptr<Zat::Item> MakeItem(const Entry& entry) const;
+  std::unique_ptr<Zat::Item> MakeItem(const Entry& entry);
 
   const Zat::ItemKey parentKey_;
   const Common::String parentPath_;
-  std::shared_ptr<Entry> node_;  // The enumerator may borrow from it.
+  ResolveStrategy::LocalIds childLocalIds_;  // Made for the first child, where a failure becomes an error item.
+  std::shared_ptr<Entry> node_;              // The enumerator may borrow from it.
   std::unique_ptr<EntryEnumerator> enumerator_;
   bool ended_ = false;
 };

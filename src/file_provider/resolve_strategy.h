@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -28,7 +29,9 @@ class ResolveStrategy : public Common::NonCopyable, public std::enable_shared_fr
  public:
   virtual void EnumerateItemTypes(Zat::ItemTypeConsumer& consumer) const = 0;
 
-  virtual Common::String GetLocalId(const Entry& entry, const Zat::ItemKey& parent) const = 0;
+  // Gives the local id of each child of `parent`. What the children share is worked out once, for a listing of many.
+  using LocalIds = std::function<Common::String(const Entry& child)>;
+  virtual LocalIds GetChildLocalIds(const Zat::ItemKey& parent) const = 0;
   virtual std::string GetItemType(const Entry& entry) const = 0;
   virtual Common::String GetPath(const Zat::ItemKey& key) const = 0;
 

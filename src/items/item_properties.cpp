@@ -19,7 +19,7 @@ void SetResolveExpertProperty(Unit& target, bool value, UnitFactory& factory) {
   AddProperty(target, "ResolveExpert", factory.CreateBoolean(value), factory);
 }
 
-void SetAlternativeNamesProperty(Unit& target, const std::vector<Common::String>& names, UnitFactory& factory) {
+void SetAlternativeNamesProperty(Unit& target, std::span<const Common::String> names, UnitFactory& factory) {
   AddProperty(target, "AlternativeNames", MakeStringListUnit(names, factory), factory);
 }
 

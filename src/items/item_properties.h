@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "common/text/string.h"
@@ -11,7 +12,7 @@ namespace Vorel::Zat {
 
 void SetProxiableProperty(Por::Construction::Unit& target, bool value, Por::Construction::UnitFactory& factory);
 void SetResolveExpertProperty(Por::Construction::Unit& target, bool value, Por::Construction::UnitFactory& factory);
-void SetAlternativeNamesProperty(Por::Construction::Unit& target, const std::vector<Common::String>& names,
+void SetAlternativeNamesProperty(Por::Construction::Unit& target, std::span<const Common::String> names,
                                  Por::Construction::UnitFactory& factory);
 void SetHumanPathRefsProperty(Por::Construction::Unit& target, const std::vector<Common::String>& attributeNames,
                               Por::Construction::UnitFactory& factory);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 
 #include "addon/addon_impl.h"
 #include "common/error/error.h"
@@ -9,7 +10,8 @@
 
 namespace Vorel::Zat {
 
-// The service of an add-on that offers items. Its two operations must not run at the same time.
+// The service of an add-on that offers items. GetProvider may be called from any threads at once; ReleaseItemProvider
+// must not run at the same time as it.
 class ItemProviderAddOn : public Common::NonCopyable {
  public:
   // The add-on owns the provider, which is valid until it is released or the add-on is destroyed. On failure `provider`
@@ -20,7 +22,7 @@ class ItemProviderAddOn : public Common::NonCopyable {
   virtual void ReleaseItemProvider() = 0;
 };
 
-// Makes the provider on first request and keeps it.
+// Makes the provider on first request and keeps it. However many threads ask first, it is made once.
 class ItemProviderAddOnBase : public Core::AddOnImplBase<ItemProviderAddOn> {
  public:
   Common::Error GetProvider(Runtime::ComponentProvider& components, ItemProvider*& provider) override;
@@ -33,7 +35,8 @@ class ItemProviderAddOnBase : public Core::AddOnImplBase<ItemProviderAddOn> {
   // What it throws becomes the result of GetProvider.
   virtual std::unique_ptr<ItemProvider> CreateItemProvider(Runtime::ComponentProvider& components) = 0;
 
-  std::unique_ptr<ItemProvider> provider_;
+  std::mutex mutex_;
+  std::unique_ptr<ItemProvider> provider_;  // Guarded by mutex_.
 };
 
 }  // namespace Vorel::Zat

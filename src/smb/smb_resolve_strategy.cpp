@@ -97,9 +97,17 @@ class SmbResolveStrategy final : public ResolveStrategyBase {
     }
   }
 
-  Common::String GetLocalId(const Entry& entry, const Zat::ItemKey& parent) const override {
-    const Common::String path = Ask(entry, &Entry::GetName);
-    return MakeSmbKeyId(path, SmbChildWorkgroup(path, parent));
+  LocalIds GetChildLocalIds(const Zat::ItemKey& parent) const override {
+    // Only a workgroup's own path names it. Everything below has it from its parent's key.
+    if (IsRootKey(parent)) {
+      return [](const Entry& child) {
+        const Common::String path = Ask(child, &Entry::GetName);
+        return MakeSmbKeyId(path, SmbWorkgroupName(path));
+      };
+    }
+    return [workgroup = GetSmbKeyWorkgroup(parent.localId)](const Entry& child) {
+      return MakeSmbKeyId(Ask(child, &Entry::GetName), workgroup);
+    };
   }
 
   std::string GetItemType(const Entry& entry) const override {
@@ -146,11 +154,6 @@ class SmbResolveStrategy final : public ResolveStrategyBase {
   }
 
   Common::String PathFromLocalId(const Common::String& localId) const override { return GetSmbKeyPath(localId); }
-
-  // Only a workgroup's own path names it. Everything below has it from its parent's key.
-  Common::String SmbChildWorkgroup(const Common::String& path, const Zat::ItemKey& parent) const {
-    return IsRootKey(parent) ? SmbWorkgroupName(path) : GetSmbKeyWorkgroup(parent.localId);
-  }
 
   const std::vector<std::shared_ptr<const Zat::ItemType>> itemTypes_;
   const Dml::SynchronousDataStore dataStore_;

@@ -22,8 +22,8 @@ struct PlainStrategy final : ResolveStrategyBase {
   PlainStrategy() : ResolveStrategyBase({Root}, u"/", std::make_shared<Qel::CompositeItemAttributeBuilder>()) {}
 
   void EnumerateItemTypes(Zat::ItemTypeConsumer& /*consumer*/) const override {}
-  Common::String GetLocalId(const Entry& entry, const Zat::ItemKey& /*parent*/) const override {
-    return Ask(entry, &Entry::GetName);
+  LocalIds GetChildLocalIds(const Zat::ItemKey& /*parent*/) const override {
+    return [](const Entry& child) { return Ask(child, &Entry::GetName); };
   }
   std::string GetItemType(const Entry& /*entry*/) const override { return "file"; }
   Zat::ItemKey GetParentItemKey(const std::shared_ptr<Entry>& /*entry*/) const override { return GetDefaultRootKey(); }

@@ -1,7 +1,11 @@
 #include "items/item_provider_addon.h"
 
+#include <array>
+#include <atomic>
 #include <functional>
+#include <latch>
 #include <stdexcept>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -22,7 +26,7 @@ struct SampleAddon final : ItemProviderAddOnBase {
   }
 
   std::function<void()> beforeCreating = [] {};
-  int created = 0;
+  std::atomic<int> created = 0;
 };
 
 TEST(ItemProviderAddon, KeepsItsProviderUntilItIsReleased) {
@@ -38,6 +42,32 @@ TEST(ItemProviderAddon, KeepsItsProviderUntilItIsReleased) {
   addon.ReleaseItemProvider();
   EXPECT_EQ(addon.GetProvider(components, second), Common::Success);
   EXPECT_EQ(addon.created, 2);
+}
+
+TEST(ItemProviderAddon, MakesOneProviderForThreadsThatAskFirstAtOnce) {
+  Host::ComponentProvider components;
+  SampleAddon addon;
+  // A slow creation, so that the others ask while it runs.
+  addon.beforeCreating = [] {
+    for (int i = 0; i < 10'000; ++i) {
+      std::this_thread::yield();
+    }
+  };
+  std::array<ItemProvider*, 8> providers{};
+  std::latch start(providers.size());
+  {
+    std::array<std::jthread, providers.size()> threads;
+    for (std::size_t i = 0; i < threads.size(); ++i) {
+      threads[i] = std::jthread([&, i] {
+        start.arrive_and_wait();
+        EXPECT_EQ(addon.GetProvider(components, providers[i]), Common::Success);
+      });
+    }
+  }
+  EXPECT_EQ(addon.created, 1);
+  for (ItemProvider* const provider : providers) {
+    EXPECT_EQ(provider, providers.front());
+  }
 }
 
 TEST(ItemProviderAddon, ReturnsWhatTheCreationThrowsAndTriesAgain) {

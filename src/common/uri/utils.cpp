@@ -46,9 +46,8 @@ constexpr auto FlagOfByte = [] {
   return flags;
 }();
 
-bool IsAscii(char16_t unit) noexcept {
-  return unit < 0x80;
-}
+// A closure rather than a function, so that the scan over a whole text is inlined.
+constexpr auto IsAscii = [](char16_t unit) noexcept { return unit < 0x80; };
 
 // Each element of `bytes` is below 256.
 template <typename Char, typename Byte>

@@ -33,7 +33,7 @@ void Deserialize(Deserializer& deserializer, const char* name, std::vector<Commo
   }
 }
 
-Por::UnitPtr MakeStringListUnit(const std::vector<Common::String>& list, Por::Construction::UnitFactory& factory) {
+Por::UnitPtr MakeStringListUnit(std::span<const Common::String> list, Por::Construction::UnitFactory& factory) {
   Por::UnitPtr unit = factory.CreateArray();
   for (const Common::String& text : list) {
     Por::AppendToArray(*unit, factory.CreateString(text));

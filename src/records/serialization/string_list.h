@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include "common/text/string.h"
@@ -15,6 +16,6 @@ void Serialize(Serializer& serializer, const char* name, const std::vector<Commo
 void Deserialize(Deserializer& deserializer, const char* name, std::vector<Common::String>& list);
 
 // The unit that SerializeToUnit makes of `list`, at a fraction of the cost. Every listed item has one.
-Por::UnitPtr MakeStringListUnit(const std::vector<Common::String>& list, Por::Construction::UnitFactory& factory);
+Por::UnitPtr MakeStringListUnit(std::span<const Common::String> list, Por::Construction::UnitFactory& factory);
 
 }  // namespace Serialization
