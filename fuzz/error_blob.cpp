@@ -1,0 +1,23 @@
+#include "common/error/error_blob.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "common/error/error.h"
+#include "fuzz/fuzz_check.h"
+
+// An error chain as the host, or a stored unit, hands it over.
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::span<const std::uint8_t> blob(data, size);
+  const Common::Error error = Common::DeserializeError(blob);
+  QUARRIN_FUZZ_CHECK(!Common::IsSuccessBlob(blob) || error.IsSuccess());
+
+  // What was read is written in full, so it reads back the same.
+  const std::vector<std::uint8_t> bytes = Common::SerializeError(error);
+  const Common::Error again = Common::DeserializeError(bytes);
+  QUARRIN_FUZZ_CHECK(again.IsSuccess() == error.IsSuccess());
+  QUARRIN_FUZZ_CHECK(Common::SerializeError(again) == bytes);
+  return 0;
+}
