@@ -6,9 +6,13 @@
 #include <string_view>
 
 #include "common/text/utf.h"
+#include "file_provider/error_item.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input.h"
 #include "host/components/standard_components.h"
+#include "items/errors.h"
+#include "por/access/properties.h"
+#include "por/model/typed_value.h"
 #include "smb/smb_item_provider_addon.h"
 #include "smb/smb_item_types.h"
 #include "smb/smb_resolve_strategy.h"
@@ -28,7 +32,7 @@ constexpr std::array<std::string_view, 8> ItemTypes = {
     QelFileItemProvider::SmbItemTypeNames::Dir,
     QelFileItemProvider::SmbItemTypeNames::File,
     QelFileItemProvider::SmbItemTypeNames::HumanPath,
-    "kpo::error",
+    QelFileItemProvider::ErrorItemType,
     "ozm::smb::",
 };
 
@@ -55,6 +59,27 @@ struct Provider {
   Vorel::Zat::ItemProvider* provider = nullptr;
 };
 
+// Whether a link of the chain is a standard exception that the provider caught: a fault in the provider's own code,
+// which no key should reach.
+bool HoldsException(const Common::Error& error) {
+  for (Common::Error link = error; link.GetDetails() != nullptr; link = link.GetCause()) {
+    if (link.GetCode() == Vorel::Errors::ProviderFailed) {
+      return true;
+    }
+  }
+  return false;
+}
+
+void CheckAnswer(const Host::Answer& answer) {
+  QUARRIN_FUZZ_CHECK(!HoldsException(answer.result));
+  for (const auto& item : answer.items) {
+    // A key may claim the type of an error item, which the item then has without being one.
+    const auto attributes = item->GetAttributes();
+    const Por::View::Property* const info = Por::Util::FindProperty(*attributes, QelFileItemProvider::ErrorItemInfo);
+    QUARRIN_FUZZ_CHECK(info == nullptr || !HoldsException(Por::Util::GetUnitValue<Common::Error>(info->GetValue())));
+  }
+}
+
 }  // namespace
 
 // The first byte picks the key's type and the request; the rest is its local id, as UTF-8.
@@ -71,11 +96,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 std::string(ItemTypes[data[0] % ItemTypes.size()])};
   const Vorel::Zat::RequestOptions options = (data[0] & 0x08) != 0 ? withoutCredentials : nullptr;
   if ((data[0] & 0x10) != 0) {
-    static_cast<void>(Testing::List(*smb->provider, key, options));
+    CheckAnswer(Testing::List(*smb->provider, key, options));
   } else {
     // A key that the provider cannot read fails the request, or gives an error item in place of the item.
     const Host::Answer answer = Testing::Resolve(*smb->provider, key, options);
     QUARRIN_FUZZ_CHECK(answer.result.IsFailure() || answer.items.size() == 1);
+    CheckAnswer(answer);
   }
   smb->driver->logons.clear();
   return 0;

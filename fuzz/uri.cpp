@@ -15,7 +15,9 @@
 // The bytes as UTF-8: a location that a user typed or a key carries.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const Common::String text = Fuzzing::Utf8Text(data, size);
-  static_cast<void>(Common::RemovePassword(text));
+  // What is left holds no password, or the second pass would find one.
+  const Common::String shown = Common::RemovePassword(text);
+  QUARRIN_FUZZ_CHECK(Common::RemovePassword(shown) == shown);
 
   Common::UriParts parts;
   try {
