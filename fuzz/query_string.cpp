@@ -7,7 +7,6 @@
 #include <string_view>
 
 #include "common/error/error.h"
-#include "common/text/utf.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input.h"
 #include "smb/smb_item_key.h"

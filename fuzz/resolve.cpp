@@ -5,7 +5,6 @@
 #include <memory>
 #include <string_view>
 
-#include "common/text/utf.h"
 #include "file_provider/error_item.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input.h"

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "common/error/error.h"
-#include "common/text/utf.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input.h"
 #include "por/access/copy_unit.h"

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "common/error/error.h"
 #include "common/text/ascii.h"
-#include "common/text/utf.h"
 #include "common/uri/remove_password.h"
 #include "fuzz/fuzz_check.h"
 #include "fuzz/fuzz_input.h"
