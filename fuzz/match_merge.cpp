@@ -4,6 +4,7 @@
 #include <span>
 
 #include "common/error/error.h"
+#include "fuzz/fuzz_check.h"
 #include "por/build/blob_walking_route.h"
 #include "por/match/unit_match.h"
 #include "por/memory/in_memory_unit_factory.h"
@@ -30,19 +31,41 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (first == nullptr || second == nullptr) {
     return 0;
   }
+  Por::Blob firstBefore;
+  Por::Blob secondBefore;
+  Por::Util::UnitToBlob(*first, firstBefore);
+  Por::Util::UnitToBlob(*second, secondBefore);
 
   try {
     static_cast<void>(Por::MatchUnit(*first, *second));
   } catch (const Common::Error&) {
   }
+  Por::UnitPtr merged;
   try {
-    static_cast<void>(Por::Util::Merge(*first, *second, factory));
+    merged = Por::Util::Merge(*first, *second, factory);
   } catch (const Common::Error&) {
+  }
+  // A merged object is stored, so it must read back.
+  if (merged != nullptr) {
+    Por::Blob stored;
+    Por::Util::UnitToBlob(*merged, stored);
+    try {
+      QUARRIN_FUZZ_CHECK(Por::Util::UnitFromBlob(stored, factory) != nullptr);
+    } catch (const Common::Error&) {
+      QUARRIN_FUZZ_CHECK(!"A merged unit does not read back");
+    }
   }
   // Also diffs without the marker that a whole diff must carry, as the parts of a diff are.
   try {
     static_cast<void>(Por::Util::InternalMerge(*first, *second, factory, /*requirePacked=*/false, /*withTraits=*/true));
   } catch (const Common::Error&) {
   }
+
+  // Neither writes what it reads.
+  Por::Blob firstAfter;
+  Por::Blob secondAfter;
+  Por::Util::UnitToBlob(*first, firstAfter);
+  Por::Util::UnitToBlob(*second, secondAfter);
+  QUARRIN_FUZZ_CHECK(firstAfter == firstBefore && secondAfter == secondBefore);
   return 0;
 }
