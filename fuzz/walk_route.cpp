@@ -4,6 +4,7 @@
 
 #include "common/error/error.h"
 #include "fuzz/fuzz_check.h"
+#include "por/access/unit_printer.h"
 #include "por/build/blob_walking_route.h"
 #include "por/memory/in_memory_unit_factory.h"
 #include "por/model/unit.h"
@@ -20,6 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (unit == nullptr) {
     return 0;
   }
+  // Errors and logs show foreign units too.
+  static_cast<void>(Por::Util::UnitToString(*unit));
 
   Por::Blob bytes;
   Por::Util::UnitToBlob(*unit, bytes);
