@@ -37,6 +37,9 @@ endif()
 
 # Coverage for libFuzzer in every object; only the fuzzers themselves link its runtime.
 if(QUARRIN_FUZZING)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "libFuzzer needs Clang; the preset fuzz uses it")
+  endif()
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
