@@ -40,5 +40,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::transform(parts.host.begin(), parts.host.end(), parts.host.begin(), Common::ToLowerAscii<char16_t>);
   QUARRIN_FUZZ_CHECK(again == parts);
   QUARRIN_FUZZ_CHECK(Common::UnparseUri(again) == Common::UnparseUri(parts));
+
+  // Any text goes into the query or the fragment, as a workgroup's name from a key does, and comes back the same.
+  Common::Uri changed(printed);
+  changed.SetQuery(text);
+  changed.SetFragment(text);
+  const Common::UriParts read = Common::ParseUri(changed.ToString());
+  const Common::String suffix(Common::UntilNul(Common::StringView(text)));
+  if (read.scheme == u"smb" || read.scheme == u"ftp") {
+    // Where "#" starts no fragment, the fragment goes on the query.
+    QUARRIN_FUZZ_CHECK(read.query == (suffix.empty() ? suffix : suffix + u'#' + suffix) && read.fragment.empty());
+  } else {
+    QUARRIN_FUZZ_CHECK(read.query == suffix && read.fragment == suffix);
+  }
   return 0;
 }
