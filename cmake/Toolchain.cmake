@@ -29,6 +29,20 @@ if(QUARRIN_SANITIZERS)
   add_link_options(-fsanitize=${QUARRIN_SANITIZERS})
 endif()
 
+# Shared libraries refuse undefined symbols, except where Clang leaves its sanitizers' runtime to the program.
+set(QUARRIN_NO_UNDEFINED LINKER:-z,defs)
+if(QUARRIN_SANITIZERS AND CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+  set(QUARRIN_NO_UNDEFINED)
+endif()
+
+# Coverage for libFuzzer in every object; only the fuzzers themselves link its runtime.
+if(QUARRIN_FUZZING)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "libFuzzer needs Clang; the preset fuzz uses it")
+  endif()
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE_PROGRAM ccache)
 if(CCACHE_PROGRAM AND NOT DEFINED CMAKE_CXX_COMPILER_LAUNCHER)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE_PROGRAM})

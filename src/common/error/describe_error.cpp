@@ -30,9 +30,9 @@ String Show(StringView text) {
   return String(text);
 }
 
-void AppendValue(String& description, StringView value) {
-  description += u": ";
-  for (const char16_t character : value) {
+// Continues a line break of the text on a line of its own.
+void AppendText(String& description, StringView text) {
+  for (const char16_t character : text) {
     if (character == u'\n') {
       description += LineStart;
     } else {
@@ -41,8 +41,15 @@ void AppendValue(String& description, StringView value) {
   }
 }
 
+void AppendValue(String& description, StringView value) {
+  description += u": ";
+  AppendText(description, value);
+}
+
+// A property's name is a label too, and may come from a blob of anywhere.
 void AppendLine(String& description, StringView label, StringView value) {
-  AppendValue(description.append(LineStart).append(label), value);
+  AppendText(description.append(LineStart), label);
+  AppendValue(description, value);
 }
 
 void AppendRecord(String& description, MessageKey label, const Error& error) {

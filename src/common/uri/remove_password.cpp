@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "common/text/ascii.h"
@@ -109,9 +110,9 @@ Range FindPassword(Range rest, std::size_t depth) {
   return {rest.begin, rest.begin};
 }
 
-}  // namespace
-
-String RemovePassword(StringView location) {
+// One pass over the text. It passes over the user of an authority whose password it removes, and so over a URI
+// nested there.
+String RemoveOuterPasswords(StringView location) {
   const Symbols symbols = Decode(location);
   // No password starts after the last "@".
   const auto limit = FindHost({symbols.begin(), symbols.end()});
@@ -132,6 +133,17 @@ String RemovePassword(StringView location) {
     next = password.end;
   }
   result += location.substr(copied);
+  return result;
+}
+
+}  // namespace
+
+String RemovePassword(StringView location) {
+  // Each pass that changes the text shortens it, so this ends.
+  String result = RemoveOuterPasswords(location);
+  for (String again = RemoveOuterPasswords(result); again != result; again = RemoveOuterPasswords(result)) {
+    result = std::move(again);
+  }
   return result;
 }
 

@@ -26,6 +26,16 @@ TEST(DescribeError, ShowsEveryRecordWithABarBeforeEachFurtherLine) {
             "| $module: quarrin_glxa64_35320");
 }
 
+TEST(DescribeError, BeginsNoLineWithoutABarForALineBreakInTheNameOfAProperty) {
+  const Error error = MakeErrorWithProperty(0x10, nullptr, {}, "first\nsecond", "value");
+  EXPECT_EQ(ConvertToUtf8(DescribeError(error)),
+            "Error 0x10\n"
+            "| Line tag: 0x0\n"
+            "| first\n"
+            "| second: value\n"
+            "| $module: quarrin_glxa64_35320");
+}
+
 TEST(DescribeError, CountsARecordWithCodeZeroAsSuccess) {
   EXPECT_EQ(DescribeError(Success), u"No error");
   EXPECT_EQ(DescribeError(MakeErrorWithTraceLevel(0, u"text", {})), u"No error");

@@ -39,6 +39,12 @@ TEST(RemovePassword, KeepsTheUserAndEverythingElseAsWritten) {
   }
 }
 
+TEST(RemovePassword, AlsoRemovesOneNestedInTheUserOfAnAuthorityWithAPassword) {
+  // Without ":pw" the text loses "%3Asecret" as well, and so it must with it.
+  EXPECT_EQ(WithoutPassword("smb://ann%3A%2F%2Fbob%3Asecret@host"), "smb://ann%3A%2F%2Fbob@host");
+  EXPECT_EQ(WithoutPassword("smb://ann%3A%2F%2Fbob%3Asecret:pw@host"), "smb://ann%3A%2F%2Fbob@host");
+}
+
 TEST(RemovePassword, LeavesATextWithoutOneUnchanged) {
   for (const char* location :
        {"", "@", "//", "//@", "%", "smb://ann@host:445/a@b", "smb://host:445/a:b@c", "smb://host:445?mail=a@b",
