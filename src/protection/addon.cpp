@@ -26,6 +26,8 @@ Common::Error ComputerProtectionAddon::GetProtector(Runtime::ComponentProvider& 
     QUARRIN_ASSERT_FAILED("Factory.get()");
     return notCreated();
   }
+  // Held while the protector is made: a second one, made beside it and then dropped, could already be in use.
+  const std::lock_guard lock(mutex_);
   if (protector_ == nullptr) {
     try {
       protector_ = factory_->CreateProtector(components, id_, itemType_);
@@ -38,7 +40,12 @@ Common::Error ComputerProtectionAddon::GetProtector(Runtime::ComponentProvider& 
 }
 
 void ComputerProtectionAddon::ReleaseProtector() {
-  protector_.reset();
+  std::unique_ptr<Protector> released;
+  {
+    const std::lock_guard lock(mutex_);
+    released = std::move(protector_);
+  }
+  // It goes only now, as its destruction may call out to the host.
 }
 
 std::shared_ptr<const Por::View::Unit> ComputerProtectionAddon::MakeItemTypeReference(std::string_view itemType) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
@@ -10,8 +11,8 @@
 
 namespace Vorel::Qel {
 
-// The service of an add-on that answers for the protection of one item type. Its two operations must not run at the
-// same time.
+// The service of an add-on that answers for the protection of one item type. GetProtector may be called from any
+// threads at once; ReleaseProtector must not run at the same time as it.
 class ProtectionAddon : public Common::NonCopyable {
  public:
   // The add-on owns the protector, which is valid until it is released or the add-on is destroyed. On failure
@@ -20,7 +21,7 @@ class ProtectionAddon : public Common::NonCopyable {
   virtual void ReleaseProtector() = 0;
 };
 
-// Makes the protector on first request and keeps it.
+// Makes the protector on first request and keeps it. However many threads ask first, it is made once.
 class ComputerProtectionAddon final : public Core::AddOnImplBase<ProtectionAddon> {
  public:
   // Throws when the host has no unit factory.
@@ -34,10 +35,11 @@ class ComputerProtectionAddon final : public Core::AddOnImplBase<ProtectionAddon
  private:
   static std::shared_ptr<const Por::View::Unit> MakeItemTypeReference(std::string_view itemType);
 
-  std::unique_ptr<Protector> protector_;
+  std::unique_ptr<Protector> protector_;  // Guarded by mutex_.
   const Common::Guid id_;
   const std::shared_ptr<const Por::View::Unit> itemType_;
   const std::unique_ptr<ProtectorFactory> factory_;
+  std::mutex mutex_;
 };
 
 std::unique_ptr<Core::Addon> MakeProtectionAddon(const Common::Guid& id, std::string_view itemType, std::string name,

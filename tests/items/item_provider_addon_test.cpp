@@ -3,7 +3,6 @@
 #include <array>
 #include <atomic>
 #include <functional>
-#include <latch>
 #include <stdexcept>
 #include <thread>
 
@@ -12,6 +11,7 @@
 #include "host/components/component_provider.h"
 #include "items/one_item_provider.h"
 #include "tests/support/async_fixtures.h"
+#include "tests/support/at_once.h"
 
 namespace Vorel::Zat {
 namespace {
@@ -54,16 +54,8 @@ TEST(ItemProviderAddon, MakesOneProviderForThreadsThatAskFirstAtOnce) {
     }
   };
   std::array<ItemProvider*, 8> providers{};
-  std::latch start(providers.size());
-  {
-    std::array<std::jthread, providers.size()> threads;
-    for (std::size_t i = 0; i < threads.size(); ++i) {
-      threads[i] = std::jthread([&, i] {
-        start.arrive_and_wait();
-        EXPECT_EQ(addon.GetProvider(components, providers[i]), Common::Success);
-      });
-    }
-  }
+  Testing::CallAtOnce(providers.size(),
+                      [&](std::size_t i) { EXPECT_EQ(addon.GetProvider(components, providers[i]), Common::Success); });
   EXPECT_EQ(addon.created, 1);
   for (ItemProvider* const provider : providers) {
     EXPECT_EQ(provider, providers.front());

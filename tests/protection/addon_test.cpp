@@ -1,10 +1,15 @@
 #include "protection/addon.h"
 
+#include <array>
+#include <atomic>
+#include <thread>
+
 #include "host/components/component_provider.h"
 #include "protection/customizable_protector.h"
 #include "protection/prohibiting_protector.h"
 #include "tests/support/assertion_recorder.h"
 #include "tests/support/async_fixtures.h"
+#include "tests/support/at_once.h"
 #include "tests/support/mock_selection.h"
 
 namespace Vorel::Qel {
@@ -50,6 +55,33 @@ TEST_F(ProtectionAddonTest, ReportsAFailedProtectorAndKeepsAGoodOneUntilItIsRele
   addon.ReleaseProtector();
   EXPECT_EQ(addon.GetProtector(components, protector), Common::Success);
   EXPECT_EQ(calls, 3);
+}
+
+TEST_F(ProtectionAddonTest, MakesOneProtectorForThreadsThatAskFirstAtOnce) {
+  // A slow creation, so that the others ask while it runs.
+  struct SlowFactory final : ProtectorFactory {
+    std::unique_ptr<Protector> CreateProtector(Runtime::ComponentProvider& components, const Common::Guid& id,
+                                               const std::shared_ptr<const Por::View::Unit>& itemType) const override {
+      ++created;
+      for (int i = 0; i < 10'000; ++i) {
+        std::this_thread::yield();
+      }
+      return DelegatingProtectorFactory().CreateProtector(components, id, itemType);
+    }
+
+    mutable std::atomic<int> created = 0;
+  };
+  auto factory = std::make_unique<SlowFactory>();
+  const SlowFactory& counted = *factory;
+  ComputerProtectionAddon addon({}, "type", "Sample", std::move(factory));
+  std::array<Protector*, 8> protectors{};
+  Testing::CallAtOnce(protectors.size(), [&](std::size_t i) {
+    EXPECT_EQ(addon.GetProtector(components, protectors[i]), Common::Success);
+  });
+  EXPECT_EQ(counted.created, 1);
+  for (Protector* const each : protectors) {
+    EXPECT_EQ(each, protectors.front());
+  }
 }
 
 TEST_F(ProtectionAddonTest, FailsWithoutAFactory) {

@@ -1,12 +1,10 @@
 #include "common/text/localized_text.h"
 
-#include <latch>
-#include <thread>
-
 #include <gtest/gtest.h>
 
 #include "common/text/text_table.h"
 #include "host/platform/texts.h"
+#include "tests/support/at_once.h"
 
 namespace Common {
 namespace {
@@ -35,17 +33,7 @@ TEST(LocalizedText, AbortsOnTheTableOfAnotherModule) {
 
 // Exits with the number of subscriptions.
 [[noreturn]] void RaceFirstLookups() {
-  constexpr int Racers = 8;
-  std::latch start(Racers);
-  std::vector<std::jthread> threads;
-  threads.reserve(Racers);
-  for (int i = 0; i < Racers; ++i) {
-    threads.emplace_back([&] {
-      start.arrive_and_wait();
-      GetLocalizedText(MessageKey::DescribeErrorLabel);
-    });
-  }
-  threads.clear();
+  Testing::CallAtOnce(8, [](std::size_t) { GetLocalizedText(MessageKey::DescribeErrorLabel); });
   std::exit(static_cast<int>(Host::CountLanguageSubscriptions()));
 }
 
