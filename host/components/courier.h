@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <exception>
+#include <optional>
 #include <utility>
 
 #include "async/action.h"
@@ -21,10 +22,15 @@ class Courier {
   void SetDelivery(Delivery delivery) { delivery_ = delivery; }
 
   // Calls `deliver`, which must be copyable, exactly once, and completes the handler with what that throws, or else
-  // with success. Returns true when both have happened already.
+  // with success. Returns true when both have happened already. What `deliver` holds is let go before the handler is
+  // completed: it may belong to the module, which the host may unload as soon as its last request has ended.
   template <typename Function>
   bool Deliver(Function deliver, Async::ActionHandler& handler) {
-    const auto task = [deliver = std::move(deliver), &handler] { Async::SafeFinishRun(handler, ResultOf(deliver)); };
+    auto task = [deliver = std::optional(std::move(deliver)), &handler]() mutable {
+      const Common::Error result = ResultOf(*deliver);
+      deliver.reset();
+      Async::SafeFinishRun(handler, result);
+    };
     if (delivery_ == Delivery::OtherThread && TryPost(task)) {
       return false;
     }
