@@ -12,7 +12,7 @@ struct Ratio {
   double limit;         // What the ratio must not exceed.
   // Without a counter, the real time of one iteration. Of several repetitions, the least value counts.
   std::string counter{};
-  // The ratio is multiplied by it, as when work and measure cover different numbers of items.
+  // The ratio is multiplied by it, as when `work` and `against` cover different numbers of items.
   double scale = 1;
   // A benchmark whose result is taken off that of `work`, as when work includes what is not its own.
   std::string less{};

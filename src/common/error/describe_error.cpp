@@ -30,7 +30,7 @@ String Show(StringView text) {
   return String(text);
 }
 
-// Continues a line break of the text on a line of its own.
+// Appends `text`, going on after each of its line breaks at the start of a line of the description.
 void AppendText(String& description, StringView text) {
   for (const char16_t character : text) {
     if (character == u'\n') {
