@@ -26,11 +26,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Common::QueryMap pairs;
   try {
     Common::ParseQueryString(text, pairs);
-  } catch (const Common::Error&) {
+  } catch (const Common::Error& error) {
+    // A checked lookup fails as the whole text does, whatever the key.
+    try {
+      static_cast<void>(Common::FindCheckedQueryValue(text, u"PATH"));
+      QUARRIN_FUZZ_CHECK(!"a checked lookup passed a bad value");
+    } catch (const Common::Error& again) {
+      QUARRIN_FUZZ_CHECK(again.GetCode() == error.GetCode());
+    }
     return 0;
   }
   for (const auto& [key, value] : pairs) {
     QUARRIN_FUZZ_CHECK(Common::FindQueryValue(text, key) == value);
+    QUARRIN_FUZZ_CHECK(Common::FindCheckedQueryValue(text, key) == value);
   }
 
   Common::QueryMap again;

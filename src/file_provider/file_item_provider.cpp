@@ -1,6 +1,8 @@
 #include "file_provider/file_item_provider.h"
 
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "common/error/make_error.h"
 #include "file_provider/item_limit.h"
@@ -81,7 +83,12 @@ std::unique_ptr<Qel::ItemIterator> FileItemProvider::CreateRestrainedChildrenIte
     const Zat::ItemKey& parent, const Zat::RequestOptions& options) const {
   strategy_->EnsureParentTypeSupported(parent.itemType);
   const Common::String path = strategy_->GetPath(parent);
-  auto browser = registry_.GetVfsBrowser(path, GetCredentials(path, options));
+  // By the local id, as on a resolve: the path, read again as a local id, could name another location. A key of a root
+  // key's type lists the root path whatever its id says, so it asks for that path's.
+  const std::vector<Zat::ItemKey> roots = strategy_->GetRootKeys();
+  const bool atRoot = std::any_of(roots.begin(), roots.end(),
+                                  [&](const Zat::ItemKey& root) { return root.itemType == parent.itemType; });
+  auto browser = registry_.GetVfsBrowser(path, GetCredentials(atRoot ? path : parent.localId, options));
   return std::make_unique<RestrainingItemIterator>(
       MaxListedItems, strategy_->CreateChildrenIterator(std::move(browser), factory_, parent, path));
 }

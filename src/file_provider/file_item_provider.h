@@ -40,7 +40,8 @@ class FileItemProvider : public Zat::ItemProvider, public FileManagement::Addon:
                                           std::unique_ptr<Zat::ItemUpdateSubscription>& subscription,
                                           Async::ActionHandler& handler) override;
 
-  // `location` is a local id for a resolve and a path for a listing. The default is an empty name and password.
+  // `location` is the local id of the key that is resolved or listed; but a key of a root key's type is listed at the
+  // root path, and then it is that path. The default is an empty name and password.
   virtual Common::Credentials GetCredentials(const Common::String& location, const Zat::RequestOptions& options) const;
 
   // Only before the first request.

@@ -39,7 +39,7 @@ Common::String MakeSmbKeyId(Common::StringView path, Common::StringView workgrou
 }
 
 Common::String GetSmbKeyValue(const Common::String& localId, Common::StringView key) {
-  return Common::FindQueryValue(localId, key).value_or(localId);
+  return Common::FindCheckedQueryValue(localId, key).value_or(localId);
 }
 
 Common::String GetSmbKeyPath(const Common::String& localId) {

@@ -14,7 +14,8 @@ Vorel::Zat::ItemKey MakeVirtualRootKey();
 
 Common::String MakeSmbKeyId(Common::StringView path, Common::StringView workgroup);
 
-// These throw when the value is not properly escaped.
+// These throw Common::Errors::UriInvalidEscape or UriInvalidEncoding when any value of the id is badly escaped, as a
+// malformed id names nothing.
 Common::String GetSmbKeyValue(const Common::String& localId, Common::StringView key);
 Common::String GetSmbKeyPath(const Common::String& localId);
 Common::String GetSmbKeyWorkgroup(const Common::String& localId);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/errors.h"
+
 namespace QelFileItemProvider {
 namespace {
 
@@ -16,6 +18,19 @@ TEST(SmbItemKey, AnIdWithoutTheKeyIsItsOwnValue) {
   for (const Common::String id : {u"vvfs:/smb", u"path=x&workgroup=y", u""}) {
     EXPECT_EQ(GetSmbKeyPath(id), id);
     EXPECT_EQ(GetSmbKeyWorkgroup(id), id);
+  }
+}
+
+TEST(SmbItemKey, ABadValueAnywhereInTheIdFailsEachLookup) {
+  const std::pair<const char16_t*, Common::ErrorCode> cases[] = {
+      {u"PATH=smb%3a%2f%2fh%2fs&WORKGROUP=&X=%ff", 0x260003},
+      {u"X=%zz&PATH=smb%3a%2f%2fh%2fs&WORKGROUP=", 0x260005},
+      {u"vvfs:/smb?x=%00", 0x260003},
+  };
+  for (const auto& [text, code] : cases) {
+    const Common::String id = text;
+    EXPECT_ERROR(code, GetSmbKeyPath(id));
+    EXPECT_ERROR(code, GetSmbKeyWorkgroup(id));
   }
 }
 

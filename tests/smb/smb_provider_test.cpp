@@ -106,5 +106,59 @@ TEST_F(SmbProvider, AsksForCredentialsOfAnotherKindForVirtualMachineFiles) {
   EXPECT_THAT(driver->logons, ElementsAre(Common::Credentials{u"machine", u""}, Common::Credentials{u"location", u""}));
 }
 
+TEST_F(SmbProvider, GivesTheDriverOnlyTheCredentialsOfTheKeysOwnPath) {
+  using CredentialsManagement::CredentialsKind;
+  components.profiles.SetOperationalProfile({.persistentId = {.data1 = 1}, .temporaryId = {}});
+  components.profiles.AddCredentials({.data1 = 1}, CredentialsKind::Location, u"smb://other/s", {u"other", u"hush"});
+  components.profiles.AddCredentials({.data1 = 1}, CredentialsKind::VmFileLocation, u"vvfs:/vmfile", {u"vm", u"hush"});
+  // Names that a server chose, each of which reads as a local id that names another location.
+  ScriptedEntry& share = driver->Add(u"smb://h/s", EntryKind::Share);
+  for (const Common::String name : {u"smb://h/s/a=1&PATH=smb://other/s", u"smb://h/s/b=1&PATH=vvfs:/vmfile"}) {
+    share.children.push_back(std::make_shared<ScriptedEntry>(name, EntryKind::Directory));
+    driver->Add(name, EntryKind::Directory);
+  }
+  ASSERT_EQ(Create(), Common::Success);
+  const Host::Answer listed = List(*provider, {MakeSmbKeyId(u"smb://h/s", u""), "ozm::smb::share"});
+  ASSERT_EQ(NamesOf(listed).size(), 2U);
+
+  driver->logons.clear();
+  for (const auto& child : listed.items) {
+    EXPECT_TRUE(NamesOf(List(*provider, child->GetKey())).empty());
+    EXPECT_EQ(NamesOf(Resolve(*provider, child->GetKey())).size(), 1U);
+  }
+  EXPECT_EQ(driver->logons, std::vector<Common::Credentials>(4));
+}
+
+TEST_F(SmbProvider, ListsEachKeyOfARootsTypeWithTheCredentialsOfTheRoot) {
+  using CredentialsManagement::CredentialsKind;
+  components.profiles.SetOperationalProfile({.persistentId = {.data1 = 1}, .temporaryId = {}});
+  for (const Common::String location : {u"vvfs:/smb", u"localhost", u"smb://other/s"}) {
+    components.profiles.AddCredentials({.data1 = 1}, CredentialsKind::Location, location, {location, u""});
+  }
+  driver->Add(u"vvfs:/smb", EntryKind::Network);
+  ASSERT_EQ(Create(), Common::Success);
+  List(*provider, components.rootKey.GetRootKey());
+  List(*provider, {MakeSmbKeyId(u"x=1&PATH=smb://other/s", u""), "ozm::network"});
+  EXPECT_THAT(driver->logons,
+              ElementsAre(Common::Credentials{u"vvfs:/smb", u""}, Common::Credentials{u"vvfs:/smb", u""}));
+}
+
+TEST_F(SmbProvider, NeitherResolvesNorListsAKeyWithABadValue) {
+  driver->Add(u"smb://h/s", EntryKind::Share);
+  ASSERT_EQ(Create(), Common::Success);
+  const std::pair<Common::String, Common::ErrorCode> cases[] = {
+      {MakeSmbKeyId(u"smb://h/s", u"") + u"&X=%ff", 0x260003},
+      {u"X=%zz&" + MakeSmbKeyId(u"smb://h/s", u""), 0x260005},
+  };
+  for (const auto& [id, code] : cases) {
+    for (const Host::Answer& answer :
+         {Resolve(*provider, {id, "ozm::smb::share"}), List(*provider, {id, "ozm::smb::share"})}) {
+      EXPECT_EQ(answer.result.GetCode(), code);
+      EXPECT_TRUE(answer.items.empty());
+    }
+  }
+  EXPECT_TRUE(driver->logons.empty());
+}
+
 }  // namespace
 }  // namespace QelFileItemProvider

@@ -34,6 +34,22 @@ std::optional<String> FindQueryValue(StringView text, StringView key) {
   return std::nullopt;
 }
 
+std::optional<String> FindCheckedQueryValue(StringView text, StringView key) {
+  std::optional<String> found;
+  text = UntilNul(text);
+  while (!text.empty()) {
+    const bool wanted = TakeUntil(text, u'=') == key && !key.empty() && !found.has_value();
+    const StringView value = TakeUntil(text, u'&');
+    if (wanted) {
+      found = UriUtils::UnescapeText(value);
+    } else if (value.find(u'%') != StringView::npos) {
+      // Only an escape can be bad, so the other values are decoded only to be checked.
+      static_cast<void>(UriUtils::UnescapeText(value));
+    }
+  }
+  return found;
+}
+
 String BuildQueryString(const QueryMap& pairs) {
   String text;
   for (const auto& [key, value] : pairs) {

@@ -22,6 +22,9 @@ void ParseQueryString(StringView text, QueryMap& pairs, std::uint32_t flags = 0)
 // What ParseQueryString() would give for `key`, without decoding or checking the other values.
 [[nodiscard]] std::optional<String> FindQueryValue(StringView text, StringView key);
 
+// The same, but it also throws whatever ParseQueryString() would throw for any value. No pairs are built.
+[[nodiscard]] std::optional<String> FindCheckedQueryValue(StringView text, StringView key);
+
 [[nodiscard]] String BuildQueryString(const QueryMap& pairs);
 
 }  // namespace Common
