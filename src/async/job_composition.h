@@ -25,6 +25,9 @@ namespace Async {
 //
 // The job must be owned through a shared pointer. From its first step until its final handler has returned it keeps
 // itself alive, so whatever the steps need is safe in its members.
+//
+// Once a step method has called PerformStep(), the next step method may already be running on another thread, and the
+// chain may even have ended. From that call on, the method that made it leaves the job's members alone.
 template <typename Derived>
 class JobComposition : public BaseJob, public std::enable_shared_from_this<Derived> {
  public:

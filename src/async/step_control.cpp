@@ -64,7 +64,9 @@ void StepControl::HandOver(const Common::Error& result) {
   if (result.IsFailure() && failureHandler_ != nullptr) {
     lastResult_ = result;
     currentHandler_ = failureHandler_;
-    Iterate();
+    // Through the loop, as for any other result: a failure handler that retries a step failing inline would otherwise
+    // nest one more iteration for each retry.
+    Continue();
   } else {
     Finish(result);
   }

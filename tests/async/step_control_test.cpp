@@ -108,6 +108,26 @@ TEST_F(Steps, InlineStepsDoNotDeepenTheStack) {
   EXPECT_TRUE(stack.StayedFlat());
 }
 
+TEST_F(Steps, InlineFailuresRetriedByTheFailureHandlerDoNotDeepenTheStack) {
+  StackProbe stack;
+  const std::unique_ptr<Action> failing = MakeImmediateResultAction(Failure(7));
+  int retries = 0;
+  job->body = [&](const Common::Error& previous) {
+    stack.Sample();
+    EXPECT_EQ(CodesOf(previous), Codes{7});
+    if (++retries < 100'000) {
+      job->PerformStep(*failing, &ScriptedJob::Plain);
+      return Common::Success;
+    }
+    return previous;
+  };
+  job->InitializeSteps(handler, &ScriptedJob::Taking);
+  job->PerformStep(*failing, &ScriptedJob::Plain);
+  EXPECT_EQ(CodesOf(handler.Await()), Codes{7});
+  EXPECT_EQ(retries, 100'000);
+  EXPECT_TRUE(stack.StayedFlat());
+}
+
 TEST_F(Steps, AFailureHandlerMayRollBackAfterACancel) {
   job->body = [&](const Common::Error& previous) {
     EXPECT_EQ(CodesOf(previous), (Codes{0xF90004, 0xF90002}));

@@ -15,6 +15,7 @@
 #include "tests/records/fixtures.h"
 #include "tests/support/errors.h"
 #include "tests/support/null_serializers.h"
+#include "tests/support/trace_recorder.h"
 
 namespace Serialization {
 namespace {
@@ -58,6 +59,18 @@ TEST(SerializeToUnit, AStructureThatCannotBeEndedThrows) {
   factory.failingStep = FailingFactory::Step::Trait;
   EXPECT_ERROR(Por::Errors::NullUnit, SerializeToUnit(Strings{u"a"}, &factory));
   EXPECT_ERROR(Por::Errors::NullUnit, SerializeToUnit(Credentials(), &factory));
+}
+
+TEST(SerializeToUnit, AnArrayThatCannotBeMadeFailsTheEndOfItsList) {
+  const TraceRecorder trace;
+  FailingFactory factory;
+  factory.failingStep = FailingFactory::Step::Array;
+  EXPECT_ERROR(Por::Errors::NullUnit, SerializeToUnit(Strings{u"a"}, &factory));
+
+  const std::vector<TraceRecorder::Record> records = trace.Records();
+  ASSERT_EQ(records.size(), 1U);
+  EXPECT_EQ(records[0].level, 4);
+  EXPECT_EQ(records[0].error.GetCode(), FailingFactory::Failure);
 }
 
 TEST(StringList, IsAMarkedArrayAndReadsBackUnchanged) {

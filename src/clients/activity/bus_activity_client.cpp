@@ -15,6 +15,7 @@
 #include "common/error/make_error.h"
 #include "common/sync/event.h"
 #include "por/handle/unit.h"
+#include "por/model/typed_value.h"
 
 namespace Runtime {
 namespace {
@@ -26,6 +27,12 @@ constexpr int LogLevel = Common::TraceLevels::Information;
 
 // Only the host gives it a meaning.
 constexpr std::uint32_t ActivityRequestKind = 1;
+
+// A completion result that cannot be read as an error is no success.
+bool IsSuccess(const Por::View::Unit& completionResult) {
+  const auto error = Por::Util::FindUnitValue<Common::Error>(completionResult);
+  return error && error->IsSuccess();
+}
 
 // Collects the end of one activity for a thread that waits for it. The last result and the last completion result
 // before the completion win.
@@ -76,10 +83,12 @@ class CompletionListener final : public NullActivityListener {
     }
   }
 
-  // Tells the events of a completed activity in one step, so that no news comes between them.
+  // Tells the events of a completed activity in one step, so that no news comes between them. A success is not told,
+  // as news never tells one: a failure heard before must stay.
   void TellCompletion(const Por::ConstUnit& activity) {
     const std::lock_guard lock(mutex_);
-    if (const Por::ConstUnit completionResult = activity["CompletionResult"]) {
+    if (const Por::ConstUnit completionResult = activity["CompletionResult"];
+        completionResult && !IsSuccess(completionResult.Get())) {
       OnCompletionResult(activityId_, completionResult.Get());
     }
     if (const Por::ConstUnit result = activity["Result"]) {

@@ -164,12 +164,20 @@ class ContainerNode final : public ProcessingNode {
  public:
   using ProcessingNode::ProcessingNode;
 
-  void Process(const EntryInfo& /*member*/, UnitPtr unit) override { AppendToArray(*array_, std::move(unit)); }
+  void Process(const EntryInfo& /*member*/, UnitPtr unit) override { elements_.push_back(std::move(unit)); }
 
  private:
-  UnitPtr MakeUnit() override { return MarkWithName(std::move(array_), LayoutTraits::IsContainer); }
+  // The array is made only now, so that a factory that cannot make one fails the end of the structure, as any other
+  // failure to build the structure's unit does.
+  UnitPtr MakeUnit() override {
+    UnitPtr array = MarkWithName(GetFactory().CreateArray(), LayoutTraits::IsContainer);
+    for (UnitPtr& element : elements_) {
+      AppendToArray(*array, std::move(element));
+    }
+    return array;
+  }
 
-  UnitPtr array_ = GetFactory().CreateArray();
+  std::vector<UnitPtr> elements_;
 };
 
 class SmartPtrNode final : public ProcessingNode {

@@ -96,6 +96,17 @@ TEST_F(BusActivityClientTest, NewsOfSuccessDoesNotClearAnEarlierFailure) {
   EXPECT_ERROR(0x10, MakeClient().GetResult());
 }
 
+TEST_F(BusActivityClientTest, APolledSuccessDoesNotClearAFailureHeardInNews) {
+  store_.Add(*MakeActivity(Running));
+  postOffice_.afterSubscribe = [&] {
+    Change("CompletionResult: error(0x10)");
+    store_.DropNews(true);
+    Change("CompletionResult: error(), Result: 7, State: 5");
+  };
+  EXPECT_ERROR(0x10, MakeClient(1ms).GetResult());
+  EXPECT_EQ(postOffice_.reportCount, 1);
+}
+
 TEST_F(BusActivityClientTest, OtherActivitiesThatTheHostReportsAreIgnored) {
   postOffice_.ignorePatterns = true;
   store_.Add(*MakeActivity("State: 1, Result: 'own'"));
