@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <mutex>
 #include <utility>
 
 #include "por/memory/owned_items.h"
@@ -13,6 +14,9 @@ namespace {
 using Detail::FirstNotBefore;
 using Detail::IsNamed;
 using Detail::NameOrderedProperties;
+
+// Taken only by the first read of a composite that holds properties set out of order.
+constinit std::mutex sortMutex;
 
 template <typename Property>
 class IteratorState final : public PropertyIterator<Property>::State {
@@ -71,7 +75,7 @@ void NameOrderedProperties::Set(PropertyPtr&& property) {
   constexpr std::size_t FewProperties = 64;
   properties_.reserve(InitialCapacity);
 
-  if (unsorted_ == 0) {
+  if (unsorted_.load(std::memory_order_relaxed) == 0) {
     const auto position = FirstNotBefore(properties_, property->GetName());
     if (IsNamed(properties_, position, property->GetName())) {
       *position = std::move(property);
@@ -83,12 +87,18 @@ void NameOrderedProperties::Set(PropertyPtr&& property) {
     }
   }
   properties_.push_back(std::move(property));
-  ++unsorted_;
+  unsorted_.store(unsorted_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+}
+
+void NameOrderedProperties::SortShared() const noexcept {
+  const std::lock_guard lock(sortMutex);
+  if (unsorted_.load(std::memory_order_relaxed) != 0) {
+    SortIn();
+  }
 }
 
 void NameOrderedProperties::SortIn() const noexcept {
-  const auto middle = properties_.end() - static_cast<std::ptrdiff_t>(unsorted_);
-  unsorted_ = 0;
+  const auto middle = properties_.end() - static_cast<std::ptrdiff_t>(unsorted_.load(std::memory_order_relaxed));
   std::stable_sort(middle, properties_.end(), NameBefore);
   // Of one name, the one set last replaces the others and any that was in place.
   for (auto position = middle; position != properties_.end(); ++position) {
@@ -107,6 +117,7 @@ void NameOrderedProperties::SortIn() const noexcept {
   const auto end = std::remove(middle, properties_.end(), nullptr);
   properties_.erase(end, properties_.end());
   std::inplace_merge(properties_.begin(), middle, properties_.end(), NameBefore);
+  unsorted_.store(0, std::memory_order_release);
 }
 
 }  // namespace Detail

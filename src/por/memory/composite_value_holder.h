@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
@@ -13,15 +14,19 @@ namespace Detail {
 // the next read sorts them in, all at once: put in place one by one, each would move all those after it. Of a name set
 // more than once meanwhile, the last stays, as if each had replaced the one before.
 //
-// Reading sorts, so a composite that was set out of order must be read by one thread at a time until it has been read
-// once, as a unit tree is anyway.
+// Reads may come from several threads at once, as for any unit that nobody changes: the first of them sorts under a
+// lock that all composites share, and the others wait for it. Setting and removing still need the only access.
 class NameOrderedProperties {
  public:
   NameOrderedProperties() = default;
   NameOrderedProperties(const NameOrderedProperties&) = delete;
   NameOrderedProperties& operator=(const NameOrderedProperties&) = delete;
-  // Destroys the properties in name order.
-  ~NameOrderedProperties() { Sort(); }
+  // Destroys the properties in name order. Nobody else reads now, so no lock is taken.
+  ~NameOrderedProperties() {
+    if (unsorted_.load(std::memory_order_relaxed) != 0) {
+      SortIn();
+    }
+  }
 
   const std::vector<PropertyPtr>& Get() const {
     Sort();
@@ -37,15 +42,16 @@ class NameOrderedProperties {
 
  private:
   void Sort() const {
-    if (unsorted_ != 0) {
-      SortIn();
+    if (unsorted_.load(std::memory_order_acquire) != 0) {
+      SortShared();
     }
   }
+  void SortShared() const noexcept;
   void SortIn() const noexcept;
 
   mutable std::vector<PropertyPtr> properties_;
-  // How many at the end are in the order in which they were set.
-  mutable std::size_t unsorted_ = 0;
+  // How many at the end are in the order in which they were set. Once it reads 0, the order is published.
+  mutable std::atomic<std::size_t> unsorted_ = 0;
 };
 
 }  // namespace Detail

@@ -1,6 +1,7 @@
 #include "por/memory/composite_value_holder.h"
 
 #include <string>
+#include <thread>
 #include <utility>
 
 #include "por/model/visit.h"
@@ -49,6 +50,21 @@ TEST(CompositeHolder, AmongManyPropertiesSetOutOfOrderTheLastOfANameStays) {
   EXPECT_EQ(iterator.Current()->GetName(), "p000");
   composite.Remove("p150");
   EXPECT_FALSE(Find(std::as_const(composite), "p150", [](const View::Property&) {}));
+}
+
+TEST(CompositeHolder, ThreadsMayReadALargeCompositeSetOutOfOrderAtOnce) {
+  std::string set = "{";
+  for (int i = 99; i >= 0; --i) {
+    set += "p" + std::to_string(100 + i) + ": " + std::to_string(i) + (i > 0 ? ", " : "}");
+  }
+  const UnitPtr unit = MakeUnit(set);
+  std::string shown[2];
+  {
+    std::jthread first([&] { shown[0] = Show(*unit); });
+    std::jthread second([&] { shown[1] = Show(*unit); });
+  }
+  EXPECT_EQ(shown[0], shown[1]);
+  EXPECT_EQ(shown[0].substr(0, 24), "{p100: 0, p101: 1, p102:");
 }
 
 TEST(CompositeHolder, AnIteratorFollowsTheLiveCompositeAndStopsAtItsEnd) {
