@@ -7,6 +7,7 @@
 
 #include "por/compare/error_order.h"
 #include "por/compare/pair_walk.h"
+#include "por/compare/trait_finder.h"
 #include "por/model/visit.h"
 
 namespace Por::Util {
@@ -77,22 +78,19 @@ bool CompositesEqual(const View::CompositeValue& left, const View::CompositeValu
 }
 
 bool AreTraitsIncluded(const View::Unit& part, const View::Unit& whole) {
-  return !ForEach(part.GetTraits(),
-                  [&](const View::Trait& trait) { return FindEqualTrait(whole.GetTraits(), trait) == nullptr; });
+  TraitFinder inWhole(whole.GetTraits());
+  return !ForEach(part.GetTraits(), [&](const View::Trait& trait) { return inWhole.FindFirst(trait) == nullptr; });
 }
 
 bool AreTraitsEqual(const View::Unit& left, const View::Unit& right) {
   // Testing inclusion both ways would compare each pair twice, and so double the work with every level of traits on
   // traits. One pass notes the matched traits of the right side instead.
+  TraitFinder inRight(right.GetTraits());
   boost::container::small_vector<const View::Trait*, 16> matched;
   const bool leftHasMore = ForEach(left.GetTraits(), [&](const View::Trait& trait) {
-    const std::size_t before = matched.size();
-    ForEachNamed(right.GetTraits(), trait.GetName(), [&](const View::Trait& other) {
-      if (AreUnitsEqual(trait.GetValue(), other.GetValue())) {
-        matched.push_back(&other);
-      }
-    });
-    return matched.size() == before;
+    const TraitFinder::Found equal = inRight.FindAll(trait);
+    matched.insert(matched.end(), equal.begin(), equal.end());
+    return equal.empty();
   });
   if (leftHasMore) {
     return false;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "por/compare/equality.h"
+#include "por/compare/trait_finder.h"
 #include "por/model/view.h"
 
 namespace Por::Util {
@@ -44,13 +44,15 @@ void WalkCompositePropertyPairs(const View::CompositeValue& left, const View::Co
 }
 
 void WalkTraitPairs(const View::Unit& left, const View::Unit& right, UnitTraitsWalker& walker) {
+  TraitFinder inRight(right.GetTraits());
   const bool stopped = ForEach(left.GetTraits(), [&](const View::Trait& trait) {
-    const View::Trait* const other = FindEqualTrait(right.GetTraits(), trait);
+    const View::Trait* const other = inRight.FindFirst(trait);
     return other != nullptr ? walker.ProcessPair(trait, *other) : walker.ProcessLeftOnly(trait);
   });
   if (!stopped) {
+    TraitFinder inLeft(left.GetTraits());
     ForEach(right.GetTraits(), [&](const View::Trait& trait) {
-      return FindEqualTrait(left.GetTraits(), trait) == nullptr && walker.ProcessRightOnly(trait);
+      return inLeft.FindFirst(trait) == nullptr && walker.ProcessRightOnly(trait);
     });
   }
 }

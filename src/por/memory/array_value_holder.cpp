@@ -1,5 +1,6 @@
 #include "por/memory/array_value_holder.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/error/make_error.h"
@@ -62,6 +63,11 @@ void ArrayValueHolder::Insert(std::size_t index, UnitPtr&& unit) {
 void ArrayValueHolder::Remove(std::size_t index) {
   CheckOutOfRange(index, elements_.size());
   elements_.erase(elements_.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+void ArrayValueHolder::RemoveFront(std::size_t count) noexcept {
+  elements_.erase(elements_.begin(),
+                  elements_.begin() + static_cast<std::ptrdiff_t>(std::min(count, elements_.size())));
 }
 
 void ArrayValueHolder::PopBack() {

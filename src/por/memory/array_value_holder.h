@@ -36,6 +36,10 @@ class ArrayValueHolder final : public Construction::ArrayValue {
   void At(std::size_t index, ItemProcessor<Construction::Unit>& processor) override;
   void ForEach(ItemProcessor<Construction::Unit>& processor) override;
 
+  // Removes the first `count` elements, or all when there are fewer, in one pass: one by one, each would move all
+  // those after it. Frees no memory of the array's own, so it cannot fail.
+  void RemoveFront(std::size_t count) noexcept;
+
  private:
   // For an empty array this wraps to an index that is out of range.
   std::size_t LastIndex() const { return elements_.size() - 1; }

@@ -1,10 +1,60 @@
 #pragma once
 
+#include <atomic>
+#include <cstddef>
 #include <vector>
 
 #include "por/model/construction.h"
 
 namespace Por {
+
+namespace Detail {
+
+// Properties in name order, one of each name. Those set out of that order in a large composite wait at the end until
+// the next read sorts them in, all at once: put in place one by one, each would move all those after it. Of a name set
+// more than once meanwhile, the last stays, as if each had replaced the one before.
+//
+// Reads may come from several threads at once, as for any unit that nobody changes: the first of them sorts under a
+// lock that all composites share, and the others wait for it. Setting and removing still need the only access.
+class NameOrderedProperties {
+ public:
+  NameOrderedProperties() = default;
+  NameOrderedProperties(const NameOrderedProperties&) = delete;
+  NameOrderedProperties& operator=(const NameOrderedProperties&) = delete;
+  // Destroys the properties in name order. Nobody else reads now, so no lock is taken.
+  ~NameOrderedProperties() {
+    if (unsorted_.load(std::memory_order_relaxed) != 0) {
+      SortIn();
+    }
+  }
+
+  const std::vector<PropertyPtr>& Get() const {
+    Sort();
+    return properties_;
+  }
+  std::vector<PropertyPtr>& Get() {
+    Sort();
+    return properties_;
+  }
+
+  // Takes the property, unless growing fails.
+  void Set(PropertyPtr&& property);
+
+ private:
+  void Sort() const {
+    if (unsorted_.load(std::memory_order_acquire) != 0) {
+      SortShared();
+    }
+  }
+  void SortShared() const noexcept;
+  void SortIn() const noexcept;
+
+  mutable std::vector<PropertyPtr> properties_;
+  // How many at the end are in the order in which they were set. Once it reads 0, the order is published.
+  mutable std::atomic<std::size_t> unsorted_ = 0;
+};
+
+}  // namespace Detail
 
 // Its iterators follow the live composite: setting or removing a property shifts those after it.
 class CompositeValueHolder final : public Construction::CompositeValue {
@@ -23,7 +73,7 @@ class CompositeValueHolder final : public Construction::CompositeValue {
   PropertyIterator<Construction::Property> GetIterator() override;
 
  private:
-  std::vector<PropertyPtr> properties_;
+  Detail::NameOrderedProperties properties_;
 };
 
 }  // namespace Por

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <unordered_map>
 #include <utility>
 
 #include "por/access/arrays.h"
@@ -9,6 +10,8 @@
 #include "por/access/properties.h"
 #include "por/access/trait_views.h"
 #include "por/access/traits.h"
+#include "por/compare/equality.h"
+#include "por/compare/unit_hash.h"
 #include "por/memory/array_value_holder.h"
 #include "por/memory/view_object_ref.h"
 #include "por/model/unit.h"
@@ -106,6 +109,31 @@ UnitPtr MakeNewProperty(const View::Unit& change, UnitFactory& factory) {
   return array;
 }
 
+// Whether a value is among those that a diff removes. Each element that survives would be compared with every removed
+// one, so many of them are indexed by hash, and then only those that may be equal are compared.
+class RemovedValues {
+ public:
+  explicit RemovedValues(const ArrayValueHolder& removed) : removed_(removed) {
+    if (removed.GetSize() > FewRemovedValues) {
+      ForEach(removed, [&](const View::Unit& value) { byHash_.emplace(HashValue(value), &value); });
+    }
+  }
+
+  bool Contains(const View::Unit& value) const {
+    if (removed_.GetSize() <= FewRemovedValues) {
+      return ArrayContainsValue(ViewObjectRef(removed_), value);
+    }
+    const auto [first, last] = byHash_.equal_range(HashValue(value));
+    return std::any_of(first, last, [&](const auto& candidate) { return AreValuesEqual(value, *candidate.second); });
+  }
+
+ private:
+  static constexpr std::size_t FewRemovedValues = 16;
+
+  const ArrayValueHolder& removed_;
+  std::unordered_multimap<std::size_t, const View::Unit*> byHash_;
+};
+
 }  // namespace
 
 UnitPtr ApplyArrayDiff(const View::ArrayValue& destination, const View::ArrayValue& diff, UnitFactory& factory) {
@@ -119,8 +147,9 @@ UnitPtr ApplyArrayDiff(const View::ArrayValue& destination, const View::ArrayVal
       elements.PushBack(CopyWithout(Added, element, factory));
     }
   });
+  const RemovedValues removedValues(removed);
   ForEach(destination, [&](const View::Unit& element) {
-    if (!ArrayContainsValue(ViewObjectRef(removed), element)) {
+    if (!removedValues.Contains(element)) {
       elements.PushBack(CopyUnit(element, factory));
     }
   });

@@ -7,6 +7,7 @@
 #include "por/access/copy_unit.h"
 #include "por/access/kinds.h"
 #include "por/compare/equality.h"
+#include "por/memory/array_value_holder.h"
 #include "por/model/errors.h"
 #include "por/model/visit.h"
 
@@ -108,6 +109,10 @@ class PerformAssignStrategy {
       }
     });
     onSuccess_.emplace_back([&target, oldSize] {
+      if (auto* const holder = dynamic_cast<ArrayValueHolder*>(&target)) {
+        holder->RemoveFront(oldSize);
+        return;
+      }
       for (std::size_t left = oldSize; left > 0; --left) {
         target.Remove(left - 1);
       }

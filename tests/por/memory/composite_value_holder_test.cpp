@@ -1,5 +1,7 @@
 #include "por/memory/composite_value_holder.h"
 
+#include <string>
+#include <thread>
 #include <utility>
 
 #include "por/model/visit.h"
@@ -22,6 +24,47 @@ TEST(CompositeHolder, KeepsOnePropertyPerNameInByteOrder) {
   composite.Remove("a");
   EXPECT_ERROR(0xFA000B, composite.Set(nullptr));
   EXPECT_EQ(Show(*unit), "{Z: 5, b: 4, c: 3}");
+}
+
+// A large composite sorts in what was set out of order when it is next read.
+TEST(CompositeHolder, AmongManyPropertiesSetOutOfOrderTheLastOfANameStays) {
+  std::string set = "{";
+  std::string stored = "{";
+  for (int i = 99; i >= 0; --i) {
+    set += "p" + std::to_string(100 + i) + ": " + std::to_string(i) + ", ";
+  }
+  for (int i = 0; i < 100; ++i) {
+    stored += "p" + std::to_string(100 + i) + ": " + (i == 50 ? "'last'" : std::to_string(i)) + (i < 99 ? ", " : "}");
+  }
+  const UnitPtr unit = MakeUnit(set + "p150: 'first', p150: 'last'}");
+  EXPECT_EQ(Show(*unit), stored);
+
+  auto& composite = ExpectValue<ValueTypeIndex::Composite>(*unit);
+  composite.Set(Factory().CreateProperty("p000", Factory().CreateNil()));
+  composite.Set(Factory().CreateProperty("p100", Factory().CreateNil()));
+  auto iterator = composite.GetIterator();
+  EXPECT_EQ(iterator.Current()->GetName(), "p000");
+  iterator.Next();
+  EXPECT_EQ(Show(iterator.Current()->GetValue()), "nil");
+  composite.Set(Factory().CreateProperty("p0", Factory().CreateNil()));
+  EXPECT_EQ(iterator.Current()->GetName(), "p000");
+  composite.Remove("p150");
+  EXPECT_FALSE(Find(std::as_const(composite), "p150", [](const View::Property&) {}));
+}
+
+TEST(CompositeHolder, ThreadsMayReadALargeCompositeSetOutOfOrderAtOnce) {
+  std::string set = "{";
+  for (int i = 99; i >= 0; --i) {
+    set += "p" + std::to_string(100 + i) + ": " + std::to_string(i) + (i > 0 ? ", " : "}");
+  }
+  const UnitPtr unit = MakeUnit(set);
+  std::string shown[2];
+  {
+    std::jthread first([&] { shown[0] = Show(*unit); });
+    std::jthread second([&] { shown[1] = Show(*unit); });
+  }
+  EXPECT_EQ(shown[0], shown[1]);
+  EXPECT_EQ(shown[0].substr(0, 24), "{p100: 0, p101: 1, p102:");
 }
 
 TEST(CompositeHolder, AnIteratorFollowsTheLiveCompositeAndStopsAtItsEnd) {

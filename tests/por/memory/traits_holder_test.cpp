@@ -1,6 +1,9 @@
 #include "por/memory/traits_holder.h"
 
+#include <string>
+
 #include "por/access/copy_unit.h"
+#include "por/compare/equality.h"
 #include "tests/support/errors.h"
 #include "tests/support/units.h"
 
@@ -27,6 +30,31 @@ TEST(TraitSet, KeepsEachOfCompositesThatOrderInACircleOnce) {
   // {a, b} < {a, c} < {b}, yet {b} < {a, b}.
   const std::string circle = "A: {a: 1, b: 1}, A: {a: 1, c: 1}, A: {b: 1}";
   EXPECT_EQ(MakeUnit("1<" + circle + ", " + circle + ">")->GetTraits().Remove("A"), 3U);
+}
+
+// Among many traits of one name a new one is placed by bisection, and copies are compared through an index.
+TEST(TraitSet, OrdersAndDropsAlikeAmongManyTraitsOfOneName) {
+  std::string added = "1<B: 'b', A: 'a'";
+  std::string stored = "1<";
+  for (int i = 39; i >= 0; --i) {
+    added += ", A: " + std::to_string((i * 7) % 40) + ", A: " + std::to_string(i);
+  }
+  for (int i = 0; i < 40; ++i) {
+    stored += "A: " + std::to_string(i) + ", ";
+  }
+  stored += "A: 'a', B: 'b'>";
+  const UnitPtr unit = MakeUnit(added + ", A: 5, A: 'a'>");
+  EXPECT_EQ(Show(*unit), stored);
+  const UnitPtr copy = Util::CopyUnit(*unit, Factory());
+  EXPECT_EQ(Show(*copy), stored);
+  EXPECT_TRUE(Util::AreUnitsEqual(*unit, *copy));
+
+  copy->GetTraits().Add(Factory().CreateTrait("A", Factory().CreateDWord(40)));
+  EXPECT_FALSE(Util::AreUnitsEqual(*unit, *copy));
+  EXPECT_FALSE(Util::AreUnitsEqual(*copy, *unit));
+  EXPECT_TRUE(Util::AreTraitsIncluded(*unit, *copy));
+  EXPECT_FALSE(Util::AreTraitsIncluded(*copy, *unit));
+  EXPECT_EQ(unit->GetTraits().Remove("A"), 41U);
 }
 
 TEST(TraitSet, FindsAndRemovesAllTraitsOfOneName) {

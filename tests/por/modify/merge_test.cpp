@@ -1,6 +1,7 @@
 #include "por/modify/merge.h"
 
 #include <initializer_list>
+#include <string>
 
 #include <gmock/gmock.h>
 
@@ -61,6 +62,22 @@ TEST(Merge, AnArrayDiffAddsInFrontAndRemovesByValue) {
       {"[1, 2]", "[1<Removed, Added>]", "[2]"},
       {"[[1<T>], [1]]", "[[1]<Removed>]", "[[1<T>]]"},
   });
+}
+
+// Enough removed values that they are looked up by hash: equal ones must still meet, and unequal ones not.
+TEST(Merge, AnArrayDiffRemovesByValueAmongManyRemovedValues) {
+  std::string destination = "[[1<T>], [1], {a: 1}, -0.0, nan, 'x'<T>";
+  std::string diff = "[[1]<Removed>, {a: 1<T>}<Removed>, 0.0<Removed>, nan<Removed>, 'x'<Removed>";
+  std::string result = "[[1<T>], {a: 1}, nan";
+  for (int i = 0; i < 40; ++i) {
+    destination += ", " + std::to_string(i);
+    if (i % 2 == 0) {
+      diff += ", " + std::to_string(i) + "<Removed>";
+    } else {
+      result += ", " + std::to_string(i);
+    }
+  }
+  ExpectMerges({{(destination + "]").c_str(), (diff + "]").c_str(), (result + "]").c_str()}});
 }
 
 TEST(Merge, ACompositeDiffResolvesEachPropertyOfTheDestination) {
