@@ -97,6 +97,8 @@ UriParts ParseUri(StringView text) {
   if (text.empty()) {
     throw MakeError(Errors::UriEmpty, MessageKey::UriEmpty, QUARRIN_HERE);
   }
+  // Each way into URI form would end the text there, and so name another location.
+  RefuseNul(text);
   // The messages do not quote the text, which may hold a password.
   const std::string bytes = ToUriForm(text);
   URIParser parser(bytes);

@@ -69,7 +69,6 @@ TEST(ParseUri, FollowsTheGrammar) {
       {u"abc://1.2.3.456.x/", "abc||1.2.3.456.x|-1|/||"},
       {u"abc://1.2.3", "abc||1.2.3|-1|||"},
       {u"abc://[]/x", "abc||[]|-1|/x||"},
-      {u"abc:/a\0[b"sv, "abc|||-1|/a||"},
   });
 }
 
@@ -110,6 +109,23 @@ TEST(ParseUri, RefusesEmptyAndUndecodableTexts) {
   for (const StringView text : {u"abc:/%ff", u"smb://host/a%00b", u"abc://h%00/", u"abc://%ff@h", u"abc:?%00"}) {
     EXPECT_ERROR(0x260003, ParseUri(text));
   }
+}
+
+TEST(ParseUri, RefusesARawNulAsItRefusesAnEscapedOne) {
+  // Each would otherwise stand for the text before the NUL. The quote ends there, without the password.
+  const std::pair<StringView, const char*> cases[] = {
+      {u"smb://h/share/a\0b"sv, "smb://h/share/a"},
+      {u"abc:/a\0[b"sv, "abc:/a"},
+      {u"/tmp/a\0b"sv, "/tmp/a"},
+      {u"\0"sv, ""},
+      {u"smb://ann:se\0cr\0et@h/x"sv, "smb://ann@h/x"},
+  };
+  for (const auto& [text, quote] : cases) {
+    const Error error = ErrorThrownBy([&] { return ParseUri(text); });
+    EXPECT_EQ(error.GetCode(), 0x260003U) << ConvertToUtf8(text);
+    EXPECT_STREQ(error.GetTextProperty("string"), quote);
+  }
+  EXPECT_ERROR(Errors::UriInvalidEncoding, Uri(u"smb://h/share/a\0b"sv));
 }
 
 TEST(ParseUri, AnyTextGivesPartsThatReadBackOrAnError) {
