@@ -55,12 +55,20 @@ bool IsAt(const Symbol& symbol) {
   return symbol.value == u'@';
 }
 
-// Slashes lead to a host at the start of the text, of a query or of a value in it, and after a scheme.
+// Slashes lead to a host at the start of the text, after a scheme, and at the start of a query, of a pair or a value in
+// it, or of a fragment.
 bool OpensAuthority(const Symbols& symbols, Range slashes) {
   if (slashes.begin == symbols.begin()) {
     return slashes.end - slashes.begin >= 2;
   }
-  return StringView(u":?=").find(slashes.begin[-1].value) != StringView::npos;
+  return StringView(u":?=&#").find(slashes.begin[-1].value) != StringView::npos;
+}
+
+// How often the delimiters of the authority were escaped. A query may hold slashes unescaped, so those of a nested URI
+// can be less escaped than the mark before them.
+std::size_t GetAuthorityDepth(const Symbols& symbols, Range slashes) {
+  const std::size_t depth = slashes.begin->depth;
+  return slashes.begin == symbols.begin() ? depth : std::max(depth, slashes.begin[-1].depth);
 }
 
 // What follows the last "@", or all of a range without one.
@@ -125,7 +133,7 @@ String RemoveOuterPasswords(StringView location) {
     if (next == limit || !OpensAuthority(symbols, {firstSlash, next})) {
       continue;
     }
-    const Range password = FindPassword({next, symbols.end()}, firstSlash->depth);
+    const Range password = FindPassword({next, symbols.end()}, GetAuthorityDepth(symbols, {firstSlash, next}));
     if (password.begin != password.end) {
       result += location.substr(copied, password.begin->offset - copied);
       copied = password.end->offset;
