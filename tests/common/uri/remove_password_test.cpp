@@ -59,5 +59,17 @@ TEST(RemovePassword, LeavesATextWithoutOneUnchanged) {
   }
 }
 
+TEST(RemovePassword, TellsWhichUnitsItRemoves) {
+  // The first pass removes ":p", and only then is "%3Ac" the password of a nested URI.
+  const std::string location = "smb://a%3A%2F%2Fb%3Ac:p@h/x:y";
+  const std::string removed = ".................^^^^^^......";
+  std::string found;
+  for (std::size_t offset = 0; offset < location.size(); ++offset) {
+    found += IsPartOfPassword(ConvertToUtf16(location), offset) ? '^' : '.';
+  }
+  EXPECT_EQ(found, removed);
+  EXPECT_EQ(WithoutPassword(location.c_str()), "smb://a%3A%2F%2Fb@h/x:y");
+}
+
 }  // namespace
 }  // namespace Common

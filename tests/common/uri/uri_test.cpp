@@ -104,6 +104,24 @@ TEST(ParseUri, SyntaxErrorSaysWhatIsWrong) {
   }
 }
 
+TEST(ParseUri, SyntaxErrorQuotesNoByteOfAPassword) {
+  const std::pair<StringView, StringView> cases[] = {
+      {u"smb://u:Q%zz@h/x", u""},
+      {u"smb://u:%4@h", u""},
+      {u"abc://u:p[w@h/x", u""},
+      {u"abc://h/x?smb://u:Q%zz@h", u""},
+      // Bytes outside the password are still quoted.
+      {u"abc://u:p@h/x[y", u"["},
+      {u"abc://u:p@h%zz/", u"unexpected char: 'h'"},
+      {u"abc://h/x?smb://u@h%zz", u"unexpected char: 'z'"},
+  };
+  for (const auto& [text, quote] : cases) {
+    const Error error = ErrorThrownBy([&] { return ParseUri(text); });
+    EXPECT_EQ(error.GetCode(), 0x260002U) << ConvertToUtf8(text);
+    EXPECT_EQ(ViewOf(error.GetWideTextProperty("string")), quote) << ConvertToUtf8(text);
+  }
+}
+
 TEST(ParseUri, RefusesEmptyAndUndecodableTexts) {
   EXPECT_ERROR(0x260001, ParseUri(u""));
   for (const StringView text : {u"abc:/%ff", u"smb://host/a%00b", u"abc://h%00/", u"abc://%ff@h", u"abc:?%00"}) {
