@@ -115,10 +115,10 @@ TEST(ParseUri, SyntaxErrorQuotesNoByteOfAPassword) {
       {u"abc://u:p@h%zz/", u"unexpected char: 'h'"},
       {u"abc://h/x?smb://u@h%zz", u"unexpected char: 'z'"},
   };
-  for (const auto& [text, quote] : cases) {
-    const Error error = ErrorThrownBy([&] { return ParseUri(text); });
-    EXPECT_EQ(error.GetCode(), 0x260002U) << ConvertToUtf8(text);
-    EXPECT_EQ(ViewOf(error.GetWideTextProperty("string")), quote) << ConvertToUtf8(text);
+  for (const auto& row : cases) {
+    const Error error = ErrorThrownBy([&] { return ParseUri(row.first); });
+    EXPECT_EQ(error.GetCode(), 0x260002U) << ConvertToUtf8(row.first);
+    EXPECT_EQ(ViewOf(error.GetWideTextProperty("string")), row.second) << ConvertToUtf8(row.first);
   }
 }
 
@@ -138,10 +138,10 @@ TEST(ParseUri, RefusesARawNulAsItRefusesAnEscapedOne) {
       {u"\0"sv, ""},
       {u"smb://ann:se\0cr\0et@h/x"sv, "smb://ann@h/x"},
   };
-  for (const auto& [text, quote] : cases) {
-    const Error error = ErrorThrownBy([&] { return ParseUri(text); });
-    EXPECT_EQ(error.GetCode(), 0x260003U) << ConvertToUtf8(text);
-    EXPECT_STREQ(error.GetTextProperty("string"), quote);
+  for (const auto& row : cases) {
+    const Error error = ErrorThrownBy([&] { return ParseUri(row.first); });
+    EXPECT_EQ(error.GetCode(), 0x260003U) << ConvertToUtf8(row.first);
+    EXPECT_STREQ(error.GetTextProperty("string"), row.second);
   }
   EXPECT_ERROR(Errors::UriInvalidEncoding, Uri(u"smb://h/share/a\0b"sv));
 }
