@@ -68,11 +68,21 @@ icu::Locale ChooseCalendarLocale() {
   return preferred;
 }
 
+// A parse only sets the fields of a calendar. Reading one through the public interface resolves them all first, and
+// by then a date beyond the calendar's years has moved to another.
+class ParsingCalendar final : public icu::GregorianCalendar {
+ public:
+  using GregorianCalendar::GregorianCalendar;
+
+  int GetAsParsed(UCalendarDateFields field) const { return internalGet(field); }
+};
+
 // A calendar in the default time zone with the fields of a valid value, or null.
-std::unique_ptr<icu::Calendar> CreateCalendar(const DateTime& value) {
+template <typename Calendar = icu::GregorianCalendar>
+std::unique_ptr<Calendar> CreateCalendar(const DateTime& value) {
   static const icu::Locale locale = ChooseCalendarLocale();
   UErrorCode status = U_ZERO_ERROR;
-  auto calendar = std::make_unique<icu::GregorianCalendar>(locale, status);
+  auto calendar = std::make_unique<Calendar>(locale, status);
   QUARRIN_ASSERT_AS(U_SUCCESS(status), "U_SUCCESS(dErr)");
   // ICU's operator new returns null when memory has run out.
   if (calendar == nullptr || U_FAILURE(status)) {
@@ -96,6 +106,31 @@ bool ShowsDateOf(const icu::Calendar& calendar, const DateTime& value) {
          ReadField(calendar, UCAL_MONTH) == value.GetMonth() - 1 && ReadField(calendar, UCAL_DATE) == value.GetDay();
 }
 
+// A calendar in the zone of a valid value with its fields, or null when it cannot hold them.
+std::unique_ptr<icu::Calendar> CreateCalendarShowing(const DateTime& value) {
+  std::unique_ptr<icu::Calendar> calendar = CreateCalendar(value);
+  if (calendar == nullptr) {
+    return nullptr;
+  }
+  if (value.GetKind() != DateTimeKind::Local) {
+    // The local zone has no place for the times that fall into its daylight-saving gap.
+    calendar->setTimeZone(*icu::TimeZone::getGMT());
+  }
+  if (!ShowsDateOf(*calendar, value)) {
+    return nullptr;
+  }
+  return calendar;
+}
+
+// Whether a calendar can hold the date that a parse wrote into the fields, before it resolves them. Format() refuses
+// the same dates.
+bool HoldsParsedDate(const ParsingCalendar& calendar) {
+  DateTime date(DateTimeKind::Utc, 0);
+  date.SetFields(calendar.GetAsParsed(UCAL_YEAR), calendar.GetAsParsed(UCAL_MONTH) + 1, calendar.GetAsParsed(UCAL_DATE),
+                 0, 0, 0, 0, DateTime::DaylightSavingUnknown);
+  return date.IsValid() && CreateCalendarShowing(date) != nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<TimeFormatIcu> TimeFormatIcu::Create(TimeFormatStyle style, TimeFormatContent content) {
@@ -108,15 +143,8 @@ TimeFormatIcu::~TimeFormatIcu() = default;
 
 std::size_t TimeFormatIcu::Format(const DateTime& value, String& text) {
   text.clear();
-  const auto calendar = format_ != nullptr && value.IsValid() ? CreateCalendar(value) : nullptr;
+  const auto calendar = format_ != nullptr && value.IsValid() ? CreateCalendarShowing(value) : nullptr;
   if (calendar == nullptr) {
-    return 0;
-  }
-  if (value.GetKind() != DateTimeKind::Local) {
-    // The local zone has no place for the times that fall into its daylight-saving gap.
-    calendar->setTimeZone(*icu::TimeZone::getGMT());
-  }
-  if (!ShowsDateOf(*calendar, value)) {
     return 0;
   }
   icu::UnicodeString formatted;
@@ -127,13 +155,13 @@ std::size_t TimeFormatIcu::Format(const DateTime& value, String& text) {
 
 int TimeFormatIcu::Parse(const char16_t* text, DateTime& value) {
   value = DateTime(DateTimeKind::Local, DateTime::InvalidSeconds);
-  const auto calendar = format_ != nullptr ? CreateCalendar(DateTime(DateTimeKind::Utc, 0)) : nullptr;
+  const auto calendar = format_ != nullptr ? CreateCalendar<ParsingCalendar>(DateTime(DateTimeKind::Utc, 0)) : nullptr;
   if (calendar == nullptr) {
     return -1;
   }
   icu::ParsePosition position(0);
   format_->parse(AliasForIcu(ViewOf(text)), *calendar, position);
-  if (position.getIndex() == 0) {
+  if (position.getIndex() == 0 || !HoldsParsedDate(*calendar)) {
     return -1;
   }
   value.SetFields(ReadField(*calendar, UCAL_YEAR), ReadField(*calendar, UCAL_MONTH) + 1,

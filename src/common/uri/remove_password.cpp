@@ -55,12 +55,20 @@ bool IsAt(const Symbol& symbol) {
   return symbol.value == u'@';
 }
 
-// Slashes lead to a host at the start of the text, of a query or of a value in it, and after a scheme.
+// Slashes lead to a host at the start of the text, after a scheme, and at the start of a query, of a pair or a value in
+// it, or of a fragment.
 bool OpensAuthority(const Symbols& symbols, Range slashes) {
   if (slashes.begin == symbols.begin()) {
     return slashes.end - slashes.begin >= 2;
   }
-  return StringView(u":?=").find(slashes.begin[-1].value) != StringView::npos;
+  return StringView(u":?=&#").find(slashes.begin[-1].value) != StringView::npos;
+}
+
+// How often the delimiters of the authority were escaped. A query may hold slashes unescaped, so those of a nested URI
+// can be less escaped than the mark before them.
+std::size_t GetAuthorityDepth(const Symbols& symbols, Range slashes) {
+  const std::size_t depth = slashes.begin->depth;
+  return slashes.begin == symbols.begin() ? depth : std::max(depth, slashes.begin[-1].depth);
 }
 
 // What follows the last "@", or all of a range without one.
@@ -110,27 +118,41 @@ Range FindPassword(Range rest, std::size_t depth) {
   return {rest.begin, rest.begin};
 }
 
+// The offsets of the units that one pass removes, from the first in a cut to the first after it, in text order.
+struct Cut {
+  std::size_t begin;
+  std::size_t end;
+};
+
 // One pass over the text. It passes over the user of an authority whose password it removes, and so over a URI
-// nested there.
-String RemoveOuterPasswords(StringView location) {
+// nested there. Every cut holds at least the colon.
+std::vector<Cut> FindOuterPasswords(StringView location) {
   const Symbols symbols = Decode(location);
   // No password starts after the last "@".
   const auto limit = FindHost({symbols.begin(), symbols.end()});
 
-  String result;
-  std::size_t copied = 0;
+  std::vector<Cut> cuts;
   for (auto next = symbols.begin(); next < limit;) {
     const auto firstSlash = std::find_if(next, limit, IsSlash);
     next = std::find_if_not(firstSlash, limit, IsSlash);
     if (next == limit || !OpensAuthority(symbols, {firstSlash, next})) {
       continue;
     }
-    const Range password = FindPassword({next, symbols.end()}, firstSlash->depth);
+    const Range password = FindPassword({next, symbols.end()}, GetAuthorityDepth(symbols, {firstSlash, next}));
     if (password.begin != password.end) {
-      result += location.substr(copied, password.begin->offset - copied);
-      copied = password.end->offset;
+      cuts.push_back({password.begin->offset, password.end->offset});
     }
     next = password.end;
+  }
+  return cuts;
+}
+
+String CutOut(StringView location, const std::vector<Cut>& cuts) {
+  String result;
+  std::size_t copied = 0;
+  for (const Cut& cut : cuts) {
+    result += location.substr(copied, cut.begin - copied);
+    copied = cut.end;
   }
   result += location.substr(copied);
   return result;
@@ -139,12 +161,32 @@ String RemoveOuterPasswords(StringView location) {
 }  // namespace
 
 String RemovePassword(StringView location) {
-  // Each pass that changes the text shortens it, so this ends.
-  String result = RemoveOuterPasswords(location);
-  for (String again = RemoveOuterPasswords(result); again != result; again = RemoveOuterPasswords(result)) {
-    result = std::move(again);
+  // Each pass that finds a password shortens the text, so this ends.
+  String result(location);
+  for (auto cuts = FindOuterPasswords(result); !cuts.empty(); cuts = FindOuterPasswords(result)) {
+    result = CutOut(result, cuts);
   }
   return result;
+}
+
+bool IsPartOfPassword(StringView location, std::size_t offset) {
+  // The unit is followed through the passes of RemovePassword().
+  String text(location);
+  for (auto cuts = FindOuterPasswords(text); !cuts.empty(); cuts = FindOuterPasswords(text)) {
+    std::size_t removedBefore = 0;
+    for (const Cut& cut : cuts) {
+      if (offset < cut.begin) {
+        break;
+      }
+      if (offset < cut.end) {
+        return true;
+      }
+      removedBefore += cut.end - cut.begin;
+    }
+    offset -= removedBefore;
+    text = CutOut(text, cuts);
+  }
+  return false;
 }
 
 }  // namespace Common

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "common/text/string.h"
 
 namespace Common {
@@ -9,5 +11,8 @@ namespace Common {
 //
 // The text need not parse. Where it is unclear how far a password reaches, more is removed rather than less.
 [[nodiscard]] String RemovePassword(StringView location);
+
+// Whether RemovePassword() removes the unit at `offset` of the location.
+[[nodiscard]] bool IsPartOfPassword(StringView location, std::size_t offset);
 
 }  // namespace Common

@@ -13,6 +13,7 @@
 #include "common/text/lower_case.h"
 #include "common/text/utf.h"
 #include "common/uri/errors.h"
+#include "common/uri/remove_password.h"
 #include "common/uri/uri_parser.h"
 #include "common/uri/utils.h"
 
@@ -91,25 +92,40 @@ std::size_t EstimateLength(const UriParts& parts) {
          parts.fragment.size() + Allowance;
 }
 
+// What an error may say of the byte at which the lexer stopped: nothing where that lies in a password.
+String QuoteFailure(std::string_view bytes, std::size_t offset, std::string_view quote) {
+  String quoted = WidenAscii(bytes);
+  if (offset < quoted.size() && IsPartOfPassword(quoted, offset)) {
+    quoted.clear();
+  } else {
+    quoted = WidenAscii(quote);
+  }
+  return quoted;
+}
+
 }  // namespace
 
 UriParts ParseUri(StringView text) {
   if (text.empty()) {
     throw MakeError(Errors::UriEmpty, MessageKey::UriEmpty, QUARRIN_HERE);
   }
+  // Each way into URI form would end the text there, and so name another location.
+  RefuseNul(text);
   // The messages do not quote the text, which may hold a password.
   const std::string bytes = ToUriForm(text);
   URIParser parser(bytes);
+  const auto stoppedAt = [&] { return bytes.size() - parser.GetRest().size(); };
   try {
     UriParts parts = parser.MatchUri();
     if (!parser.GetRest().empty()) {
       throw MakeErrorWithProperty(Errors::UriSyntax, GetLocalizedText(MessageKey::UriUnexpectedCharacter), QUARRIN_HERE,
-                                  "string", WidenAscii(parser.GetRest().substr(0, 1)));
+                                  "string", QuoteFailure(bytes, stoppedAt(), parser.GetRest().substr(0, 1)));
     }
     return parts;
   } catch (const antlr::ANTLRException& failure) {
+    // A failure names the character at which it stopped.
     throw MakeErrorWithProperty(Errors::UriSyntax, GetLocalizedText(MessageKey::UriSyntaxError), QUARRIN_HERE, "string",
-                                WidenAscii(failure.getMessage()));
+                                QuoteFailure(bytes, stoppedAt(), failure.getMessage()));
   }
 }
 

@@ -12,7 +12,7 @@ namespace Common {
 //     only "%" keeps its meaning.
 //   - A text with another scheme of two or more characters must fit the grammar in common/uri/uri_parser.h.
 //   - Everything else is a file path (Unix, drive-letter, UNC or relative) and gets the scheme "file".
-// Throws UriEmpty, UriSyntax or UriInvalidEncoding.
+// Throws UriEmpty, UriSyntax or UriInvalidEncoding, which also refuses a NUL in the text.
 [[nodiscard]] UriParts ParseUri(StringView text);
 
 // Joins and escapes the parts. The text is empty without a scheme, and has no user or port without a host. Throws

@@ -154,6 +154,14 @@ std::string ToUtf8(StringView text) {
   return ConvertToUtf8(text);
 }
 
+void RefuseNul(StringView text) {
+  if (text.find(u'\0') != StringView::npos) {
+    // The quote ends at the NUL, but the password may reach beyond it.
+    throw MakeErrorWithProperty(Errors::UriInvalidEncoding, GetLocalizedText(MessageKey::UriInvalidEncoding),
+                                QUARRIN_HERE, "string", ToUtf8(RemovePassword(text)));
+  }
+}
+
 std::string_view HexDigitToString(unsigned value) noexcept {
   // Lower case: stored item keys hold these digits and are compared exactly.
   constexpr std::string_view Digits = "0123456789abcdef";

@@ -45,6 +45,9 @@ void AppendEscaped(std::string& output, StringView text, EscapeFlags flags);
 [[nodiscard]] String ToString(std::string_view bytes);
 [[nodiscard]] std::string ToUtf8(StringView text);
 
+// Throws UriInvalidEncoding for a text that holds a NUL, which the conversions above would take for its end.
+void RefuseNul(StringView text);
+
 // A value above 15 reports an assertion and gives "0".
 [[nodiscard]] std::string_view HexDigitToString(unsigned value) noexcept;
 

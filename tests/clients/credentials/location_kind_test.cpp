@@ -44,6 +44,9 @@ TEST(LocationKind, AnUnknownOneIsLoggedWithoutItsPassword) {
       {"vvfs:/online/x", "vvfs:/online/x"},
       {"qrx://ann:secret@host/smb", "qrx://ann@host/smb"},
       {"vvfs:/other?smb://ann:secret%40host", "vvfs:/other?smb://ann%40host"},
+      {"vvfs:/other?x=smb%3A//ann%3Ahush@h", "vvfs:/other?x=smb%3A//ann@h"},
+      {"vvfs:/other?a=1&//ann:hush@h", "vvfs:/other?a=1&//ann@h"},
+      {"vvfs:/other#//ann:hush@h", "vvfs:/other#//ann@h"},
   };
   for (const auto& [location, logged] : cases) {
     const Testing::LogRecorder log;

@@ -96,6 +96,24 @@ TEST_F(TimeFormatIcuTest, ParsesALocalValueAndTakesWhatIsMissingFrom1970) {
   }
 }
 
+TEST_F(TimeFormatIcuTest, ParsesNoDateThatItWouldNotPrint) {
+  const auto parseYear = [](const char16_t* text) {
+    DateTime value(Utc, 0);
+    const int result = TimeFormatIcu::Create(Short, Date)->Parse(text, value);
+    EXPECT_EQ(result == 0, value.IsValid()) << ConvertToUtf8(text);
+    return value.IsValid() ? value.GetYear() : 0;
+  };
+  EXPECT_EQ(parseYear(u"31/12/5800000"), 5800000);
+  // A month or day that is out of range still carries over.
+  EXPECT_EQ(parseYear(u"1/13/2024"), 2025);
+  EXPECT_EQ(parseYear(u"1/999/2024"), 2107);
+  // Each of these a calendar would move to another date, some of them into the valid range.
+  for (const char16_t* text :
+       {u"1/2/5900000", u"1/2/99999999", u"1/2/11761245", u"1/2/17520000", u"1/99999999/2024", u"2147483647/1/2024"}) {
+    EXPECT_EQ(parseYear(text), 0) << ConvertToUtf8(text);
+  }
+}
+
 TEST_F(TimeFormatIcuTest, FailsWithoutAnIcuFormat) {
   TimeFormatIcu format(nullptr);
   DateTime value(Utc, Sample);

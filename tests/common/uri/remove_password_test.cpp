@@ -29,6 +29,12 @@ TEST(RemovePassword, KeepsTheUserAndEverythingElseAsWritten) {
       {"vvfs:/x?PATH=smb%3A%2F%2Fann%3Asecret%40host%2Fshare", "vvfs:/x?PATH=smb%3A%2F%2Fann%40host%2Fshare"},
       {"qrx:/?smb%253a%252f%252fann%253asecret%2540host", "qrx:/?smb%253a%252f%252fann%2540host"},
       {"qrx://ann:one@host?A=ftp://bob:two@x/&B=//eve:three@y", "qrx://ann@host?A=ftp://bob@x/&B=//eve@y"},
+      // Slashes that a query holds unescaped, after an escaped scheme; a pair and a fragment that begin with a host.
+      {"vvfs:/other?x=smb%3A//ann%3Ahush@h", "vvfs:/other?x=smb%3A//ann@h"},
+      {"vvfs:/other?x=smb%253A//ann%253Ahush%40h", "vvfs:/other?x=smb%253A//ann%40h"},
+      {"vvfs:/other?a=1&//ann:hush@h", "vvfs:/other?a=1&//ann@h"},
+      {"vvfs:/other?a=1%26//ann%3Ahush%40h", "vvfs:/other?a=1%26//ann%40h"},
+      {"vvfs:/other#//ann:hush@h", "vvfs:/other#//ann@h"},
       // Passwords that keep the text from parsing.
       {"smb://ann:se:cr@et@host/share", "smb://ann@host/share"},
       {"smb://ann:se/cr?et#%zz@host/share", "smb://ann@host/share"},
@@ -51,6 +57,18 @@ TEST(RemovePassword, LeavesATextWithoutOneUnchanged) {
         "smb://ann%3Ax@host", "smb://[::1]/a@b", "smb://host:port/share", "/home/12:30@office", "file://C:/a@b"}) {
     EXPECT_EQ(WithoutPassword(location), location);
   }
+}
+
+TEST(RemovePassword, TellsWhichUnitsItRemoves) {
+  // The first pass removes ":p", and only then is "%3Ac" the password of a nested URI.
+  const std::string location = "smb://a%3A%2F%2Fb%3Ac:p@h/x:y";
+  const std::string removed = ".................^^^^^^......";
+  std::string found;
+  for (std::size_t offset = 0; offset < location.size(); ++offset) {
+    found += IsPartOfPassword(ConvertToUtf16(location), offset) ? '^' : '.';
+  }
+  EXPECT_EQ(found, removed);
+  EXPECT_EQ(WithoutPassword(location.c_str()), "smb://a%3A%2F%2Fb@h/x:y");
 }
 
 }  // namespace

@@ -69,7 +69,6 @@ TEST(ParseUri, FollowsTheGrammar) {
       {u"abc://1.2.3.456.x/", "abc||1.2.3.456.x|-1|/||"},
       {u"abc://1.2.3", "abc||1.2.3|-1|||"},
       {u"abc://[]/x", "abc||[]|-1|/x||"},
-      {u"abc:/a\0[b"sv, "abc|||-1|/a||"},
   });
 }
 
@@ -105,11 +104,46 @@ TEST(ParseUri, SyntaxErrorSaysWhatIsWrong) {
   }
 }
 
+TEST(ParseUri, SyntaxErrorQuotesNoByteOfAPassword) {
+  const std::pair<StringView, StringView> cases[] = {
+      {u"smb://u:Q%zz@h/x", u""},
+      {u"smb://u:%4@h", u""},
+      {u"abc://u:p[w@h/x", u""},
+      {u"abc://h/x?smb://u:Q%zz@h", u""},
+      // Bytes outside the password are still quoted.
+      {u"abc://u:p@h/x[y", u"["},
+      {u"abc://u:p@h%zz/", u"unexpected char: 'h'"},
+      {u"abc://h/x?smb://u@h%zz", u"unexpected char: 'z'"},
+  };
+  for (const auto& row : cases) {
+    const Error error = ErrorThrownBy([&] { return ParseUri(row.first); });
+    EXPECT_EQ(error.GetCode(), 0x260002U) << ConvertToUtf8(row.first);
+    EXPECT_EQ(ViewOf(error.GetWideTextProperty("string")), row.second) << ConvertToUtf8(row.first);
+  }
+}
+
 TEST(ParseUri, RefusesEmptyAndUndecodableTexts) {
   EXPECT_ERROR(0x260001, ParseUri(u""));
   for (const StringView text : {u"abc:/%ff", u"smb://host/a%00b", u"abc://h%00/", u"abc://%ff@h", u"abc:?%00"}) {
     EXPECT_ERROR(0x260003, ParseUri(text));
   }
+}
+
+TEST(ParseUri, RefusesARawNulAsItRefusesAnEscapedOne) {
+  // Each would otherwise stand for the text before the NUL. The quote ends there, without the password.
+  const std::pair<StringView, const char*> cases[] = {
+      {u"smb://h/share/a\0b"sv, "smb://h/share/a"},
+      {u"abc:/a\0[b"sv, "abc:/a"},
+      {u"/tmp/a\0b"sv, "/tmp/a"},
+      {u"\0"sv, ""},
+      {u"smb://ann:se\0cr\0et@h/x"sv, "smb://ann@h/x"},
+  };
+  for (const auto& row : cases) {
+    const Error error = ErrorThrownBy([&] { return ParseUri(row.first); });
+    EXPECT_EQ(error.GetCode(), 0x260003U) << ConvertToUtf8(row.first);
+    EXPECT_STREQ(error.GetTextProperty("string"), row.second);
+  }
+  EXPECT_ERROR(Errors::UriInvalidEncoding, Uri(u"smb://h/share/a\0b"sv));
 }
 
 TEST(ParseUri, AnyTextGivesPartsThatReadBackOrAnError) {
