@@ -1,8 +1,13 @@
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/syscall.h>
 #include <termios.h>
 
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 
 #include "tests/host/cli/host_program.h"
 #include "tests/support/loopback_port.h"
@@ -12,6 +17,25 @@ namespace Testing {
 namespace {
 
 using namespace testing;
+using namespace std::chrono_literals;
+
+// Whether the process has a signal that no thread has taken yet.
+bool IsPending(pid_t id, int signal) {
+  std::ifstream status("/proc/" + std::to_string(id) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("ShdPnd:")) {
+      return ((std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1) != 0;
+    }
+  }
+  return false;
+}
+
+// Whether it ends in time. It is not waited for, so its id stays its own.
+bool EndsWithin(const Process& program, std::chrono::milliseconds time) {
+  const Host::Descriptor handle(CheckCall(static_cast<int>(syscall(SYS_pidfd_open, program.GetId(), 0)), "pidfd_open"));
+  pollfd ending = {handle.Get(), POLLIN, 0};
+  return CheckCall(poll(&ending, 1, static_cast<int>(time.count())), "poll") == 1;
+}
 
 class Commands : public Test, protected HostProgram {
  protected:
@@ -153,6 +177,28 @@ TEST_F(Commands, CtrlCWaitsForTheCancelledJobButASecondDoesNot) {
       EXPECT_THAT(program.Finish(), FailsWith(1, "Cancelled."));
     }
   }
+}
+
+TEST_F(Commands, CtrlCIsIgnoredWhenItWasIgnoredAtTheStart) {
+  LoopbackPort silent;
+  silent.Listen();
+  UseServer(silent.GetNumber());
+  Arguments command = {"/bin/sh", "-c", R"(trap '' INT && exec "$0" "$@")"};
+  const Arguments program = MakeCommand({"ls", "OFFICE/nas/share"});
+  command.insert(command.end(), program.begin(), program.end());
+  Process ignoring(command);
+  Host::Descriptor connection = silent.Accept();
+  // Each is taken before the next is sent, as two that wait together count as one.
+  for (int i = 0; i < 2; ++i) {
+    kill(ignoring.GetId(), SIGINT);
+    while (IsPending(ignoring.GetId(), SIGINT)) {
+      std::this_thread::yield();
+    }
+  }
+  connection = Host::Descriptor();
+  // On failure the process is killed at the end of the scope.
+  ASSERT_TRUE(EndsWithin(ignoring, 20s));
+  EXPECT_THAT(ignoring.Finish(), AllOf(FailsWith(1, "was lost"), Field(&Outcome::errors, Not(HasSubstr("Cancel")))));
 }
 
 TEST(Sample, HasTheSevenAddonsInOrder) {
