@@ -1,13 +1,16 @@
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/socket.h>
 #include <sys/syscall.h>
 #include <termios.h>
 
+#include <atomic>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "tests/host/cli/host_program.h"
 #include "tests/support/loopback_port.h"
@@ -18,6 +21,48 @@ namespace {
 
 using namespace testing;
 using namespace std::chrono_literals;
+
+// A server that streams bytes that are no SMB into each connection, until the client goes.
+class StreamingServer {
+ public:
+  StreamingServer() {
+    port_.Listen();
+    acceptor_ = std::thread([this] {
+      for (Host::Descriptor connection = port_.Accept(); !closing_; connection = port_.Accept()) {
+        streams_.emplace_back(Stream, connection.Get());
+        connections_.push_back(std::move(connection));
+      }
+    });
+  }
+
+  ~StreamingServer() {
+    closing_ = true;
+    port_.AcceptsConnections();
+    acceptor_.join();
+    for (const Host::Descriptor& connection : connections_) {
+      shutdown(connection.Get(), SHUT_RDWR);
+    }
+    for (std::thread& stream : streams_) {
+      stream.join();
+    }
+  }
+
+  std::uint16_t GetNumber() const { return port_.GetNumber(); }
+
+ private:
+  static void Stream(int connection) {
+    constexpr std::string_view Page = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nhello, world\r\n";
+    while (send(connection, Page.data(), Page.size(), MSG_NOSIGNAL) > 0) {
+    }
+  }
+
+  LoopbackPort port_;
+  std::atomic<bool> closing_ = false;
+  std::thread acceptor_;
+  // Both belong to the acceptor until it has ended.
+  std::vector<Host::Descriptor> connections_;
+  std::vector<std::thread> streams_;
+};
 
 // Whether the process has a signal that no thread has taken yet.
 bool IsPending(pid_t id, int signal) {
@@ -199,6 +244,19 @@ TEST_F(Commands, CtrlCIsIgnoredWhenItWasIgnoredAtTheStart) {
   // On failure the process is killed at the end of the scope.
   ASSERT_TRUE(EndsWithin(ignoring, 20s));
   EXPECT_THAT(ignoring.Finish(), AllOf(FailsWith(1, "was lost"), Field(&Outcome::errors, Not(HasSubstr("Cancel")))));
+}
+
+TEST_F(Commands, SaysThatAServerDoesNotSpeakSmb) {
+  const StreamingServer streaming;
+  UseServer(streaming.GetNumber());
+  const ScopedEnvironment password("QUARRIN_PASSWORD", "secret");
+  const std::string server = "The answer of the server at 127.0.0.1 (port " + std::to_string(streaming.GetNumber()) +
+                             ") could not be read as SMB.";
+  for (const Arguments& arguments : {Arguments{"ls", "OFFICE/nas"}, Arguments{"ls", "OFFICE/nas/share"},
+                                     Arguments{"--user", "bob", "stat", "OFFICE/nas/share/file"}}) {
+    EXPECT_THAT(Call(arguments), AllOf(FailsWith(1, server), Not(FailsWith(1, "password"))))
+        << PrintToString(arguments);
+  }
 }
 
 TEST(Sample, HasTheSevenAddonsInOrder) {
