@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/host/cli/host_program.h"
 #include "tests/support/loopback_port.h"
 #include "tests/support/scoped_environment.h"
@@ -256,6 +258,35 @@ TEST_F(Commands, SaysThatAServerDoesNotSpeakSmb) {
                                      Arguments{"--user", "bob", "stat", "OFFICE/nas/share/file"}}) {
     EXPECT_THAT(Call(arguments), AllOf(FailsWith(1, server), Not(FailsWith(1, "password"))))
         << PrintToString(arguments);
+  }
+}
+
+TEST_F(Commands, ProtectWithJsonGivesTheVerdictAndItsReason) {
+  using nlohmann::json;
+  const std::string refusal =
+      "The item 'PATH=vvfs%3a%2fsmb%3fsmb%3a%2f%2523OFFICE&WORKGROUP=OFFICE' cannot be "
+      "protected. Select a share, a folder or a file instead.";
+  const std::string unprotected = "No add-on protects items of the type 'ozm::smb::host'.";
+  const struct {
+    std::string location;
+    int status;
+    json protectable;
+    json reason;
+  } cases[] = {
+      {"OFFICE/files/docs/readme", 0, true, nullptr},
+      {"OFFICE/files/docs", 0, true, nullptr},
+      {"OFFICE", 1, false, refusal},
+      {"OFFICE/files", 1, false, {{"code", 0x7F20002}, {"message", unprotected}, {"cause", nullptr}}},
+  };
+  for (const auto& [location, status, protectable, reason] : cases) {
+    const Outcome outcome = Call({"--json", "protect", location});
+    const json item = json::parse(outcome.output);
+    EXPECT_EQ(outcome.status, status) << location;
+    EXPECT_EQ(item.at("display_name"), location.substr(location.rfind('/') + 1)) << location;
+    EXPECT_EQ(item.at("protectable"), protectable) << location;
+    const json given = item.value("reason", json());
+    EXPECT_EQ(reason.is_string() ? given.at("message") : given, reason) << location;
+    EXPECT_EQ(outcome.errors, reason.is_null() ? "" : "quarrin-host: " + given.value("message", "") + '\n') << location;
   }
 }
 
