@@ -123,8 +123,8 @@ int SmbClient::Diagnose(int number, FilePath path) {
   return number;
 }
 
-// Asking for the server itself needs no share and no name, and only a server that speaks SMB gives an answer other
-// than EINVAL.
+// Asking for the server itself needs no share and no name: a server whose answers cannot be read gives EINVAL again,
+// and one that speaks SMB gives its answer, or refuses the logon.
 bool SmbClient::SpeaksSmb() {
   SMBCCTX* const context = context_.get();
   struct stat status {};
