@@ -21,8 +21,9 @@ The password of --user comes from QUARRIN_PASSWORD, or else from a prompt.
 Plain output shows type, size in bytes, local time and name; control characters
 in names are written as \xNN or \uNNNN. With --json each line is an object with
 "type", "id", "name", "display_name", "parents" and "attributes"; for addons,
-with "name". The module ends a listing at 5000 items; standard error then says
-that it may be cut.
+with "name". For protect it also has "protectable", true or false, and when
+false the "reason", an error with "code", "message" and "cause". The module
+ends a listing at 5000 items; standard error then says that it may be cut.
 
 The network file names the hosts. Each serves local folders, which are relative
 to the file, or is a real server; "port" and "instances" are optional:
@@ -34,6 +35,7 @@ to the file, or is a real server; "port" and "instances" are optional:
                   "id": "<guid>", "host_id": "<guid>"}]}
 
 Ctrl-C cancels the running job and waits for it; a second one does not wait.
+Started with SIGINT ignored, as a shell's background job is, it ignores Ctrl-C.
 
 Exit status:
   0  success

@@ -96,8 +96,9 @@ class CommandRunner {
   }
 
   void Protect(const Item& item) {
-    Common::ThrowIfFailed(agent_.AskToProtect(item));
-    output_.WriteConsent(item);
+    const Common::Error refusal = agent_.AskToProtect(item);
+    output_.WriteVerdict(item, refusal);
+    Common::ThrowIfFailed(refusal);
   }
 
   void Report(const Common::Error& result) {

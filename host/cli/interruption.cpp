@@ -1,7 +1,14 @@
 #include "host/cli/interruption.h"
 
+#include <poll.h>
+#include <sys/eventfd.h>
+#include <sys/signalfd.h>
+
+#include <cerrno>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <system_error>
 #include <utility>
 
 #include "host/cli/errors.h"
@@ -16,20 +23,42 @@ sigset_t InterruptSignal() {
   return signals;
 }
 
+bool IsIgnored(int signal) {
+  struct sigaction action {};
+  sigaction(signal, nullptr, &action);
+  return action.sa_handler == SIG_IGN;
+}
+
+Descriptor Check(int number, const char* call) {
+  if (number < 0) {
+    throw std::system_error(errno, std::generic_category(), call);
+  }
+  return Descriptor(number);
+}
+
 }  // namespace
 
 Interruption::Interruption() {
+  if (IsIgnored(SIGINT)) {
+    return;
+  }
   const sigset_t signals = InterruptSignal();
   pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+  signals_ = Check(signalfd(-1, &signals, SFD_CLOEXEC), "signalfd");
+  wakeUp_ = Check(eventfd(0, EFD_CLOEXEC), "eventfd");
   thread_ = std::thread([this] { AwaitSignal(); });
 }
 
 Interruption::~Interruption() {
+  if (!thread_.joinable()) {
+    return;
+  }
   {
     const std::lock_guard lock(mutex_);
     closing_ = true;
   }
-  pthread_kill(thread_.native_handle(), SIGINT);
+  const std::uint64_t one = 1;
+  [[maybe_unused]] const ssize_t written = write(wakeUp_.Get(), &one, sizeof one);
   thread_.join();
 }
 
@@ -47,7 +76,21 @@ Answer Interruption::Run(const StartRequest& start) {
 
 void Interruption::AwaitSignal() {
   const sigset_t signals = InterruptSignal();
-  for (int number = 0; sigwait(&signals, &number) == 0;) {
+  while (true) {
+    pollfd sources[] = {{signals_.Get(), POLLIN, 0}, {wakeUp_.Get(), POLLIN, 0}};
+    if (poll(sources, std::size(sources), -1) < 0) {
+      if (errno == EINTR) {
+        continue;
+      }
+      return;
+    }
+    if (sources[1].revents != 0) {
+      return;
+    }
+    signalfd_siginfo received{};
+    if (read(signals_.Get(), &received, sizeof received) != sizeof received) {
+      continue;
+    }
     const std::lock_guard lock(mutex_);
     if (closing_) {
       return;

@@ -5,11 +5,15 @@
 #include <thread>
 
 #include "host/components/request.h"
+#include "host/drivers/descriptor.h"
 
 namespace Host {
 
 // Makes Ctrl-C cancel the running request; a second one ends the process at once. It must be made before any other
 // thread is started, so that all of them leave the signal to it.
+//
+// A process that starts with SIGINT ignored, as a shell's background job does, goes on ignoring it: then nothing is
+// set up.
 class Interruption {
  public:
   Interruption();
@@ -25,13 +29,17 @@ class Interruption {
   void Watch(std::shared_ptr<Async::Job> job);
   void ThrowIfInterrupted();
 
-  // Guards the members up to the thread. It is held while the job is cancelled, so that the module cannot be unloaded
-  // under that call.
+  // Guards the members up to the descriptors. It is held while the job is cancelled, so that the module cannot be
+  // unloaded under that call.
   std::mutex mutex_;
   std::shared_ptr<Async::Job> job_;
   bool interrupted_ = false;
   bool closing_ = false;
 
+  // The thread reads the signal from the one, and is woken to end by the other, which no disposition or mask can
+  // swallow.
+  Descriptor signals_;
+  Descriptor wakeUp_;
   std::thread thread_;
 };
 

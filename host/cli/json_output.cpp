@@ -63,7 +63,19 @@ class JsonOutput final : public Output {
 
   void WriteAddon(const std::string& name) override { Write({{"name", name}}); }
 
-  void WriteItem(const Item& item, std::string_view /*branch*/) override {
+  void WriteItem(const Item& item, std::string_view /*branch*/) override { Write(Describe(item)); }
+
+  void WriteVerdict(const Item& item, const Common::Error& refusal) override {
+    Json json = Describe(item);
+    json["protectable"] = refusal.IsSuccess();
+    if (refusal.IsFailure()) {
+      json["reason"] = ToJson(refusal);
+    }
+    Write(json);
+  }
+
+ private:
+  static Json Describe(const Item& item) {
     Json json = ToJson(item.GetKey());
     json["name"] = ToJson(item.GetName());
     json["display_name"] = ToJson(item.GetDisplayName());
@@ -73,12 +85,9 @@ class JsonOutput final : public Output {
     }
     const auto attributes = item.GetAttributes();
     json["attributes"] = attributes != nullptr ? ToJson(*attributes) : Json::object();
-    Write(json);
+    return json;
   }
 
-  void WriteConsent(const Item& item) override { WriteItem(item, {}); }
-
- private:
   // Bytes that are no UTF-8 become U+FFFD.
   void Write(const Json& json) { stream_ << json.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n'; }
 

@@ -64,9 +64,15 @@ class Node {
   }
 
   std::string AsText() const {
-    std::string text = value_.is_string() ? value_.get<std::string>() : "";
-    if (text.empty() || text.find('\0') != std::string::npos) {
+    if (!value_.is_string()) {
+      Reject("expected a text, found " + DescribeKind());
+    }
+    std::string text = value_.get<std::string>();
+    if (text.empty()) {
       Reject("expected a text that is not empty");
+    }
+    if (text.find('\0') != std::string::npos) {
+      Reject("the text holds a NUL character");
     }
     return text;
   }
@@ -100,6 +106,22 @@ class Node {
   }
 
  private:
+  // In the words of the messages above.
+  std::string DescribeKind() const {
+    switch (value_.type()) {
+      case Json::value_t::null:
+        return "null";
+      case Json::value_t::object:
+        return "an object";
+      case Json::value_t::array:
+        return "a list";
+      case Json::value_t::boolean:
+        return "a truth value";
+      default:
+        return value_.is_number() ? "a number" : value_.type_name();
+    }
+  }
+
   const Json& value_;
   std::string where_;
 };

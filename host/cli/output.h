@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/error/error.h"
 #include "items/item.h"
 
 namespace Host {
@@ -17,8 +18,9 @@ class Output : public Common::NonCopyable {
   // `branch` is the drawing that puts the item into a tree.
   virtual void WriteItem(const Vorel::Zat::Item& item, std::string_view branch) = 0;
 
-  // The item may go into a plan.
-  virtual void WriteConsent(const Vorel::Zat::Item& item) = 0;
+  // Whether the item may go into a plan: it may when `refusal` is a success. A refusal is also reported on standard
+  // error by the caller.
+  virtual void WriteVerdict(const Vorel::Zat::Item& item, const Common::Error& refusal) = 0;
 };
 
 // Both borrow the stream.

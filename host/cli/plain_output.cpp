@@ -76,7 +76,11 @@ class PlainOutput final : public Output {
     stream_ << line;
   }
 
-  void WriteConsent(const Item& item) override {
+  // A refusal goes to standard error alone.
+  void WriteVerdict(const Item& item, const Common::Error& refusal) override {
+    if (refusal.IsFailure()) {
+      return;
+    }
     stream_ << "The " << ShowType(item.GetKey()) << " '" << MakeHarmless(item.GetDisplayName())
             << "' may go into a protection plan.\n";
   }

@@ -13,5 +13,8 @@ inline constexpr Common::ErrorCode AccessDenied = 0x7F10003;
 inline constexpr Common::ErrorCode ServerUnreachable = 0x7F10004;
 inline constexpr Common::ErrorCode ServerSilent = 0x7F10005;
 inline constexpr Common::ErrorCode OtherFailure = 0x7F10006;
+inline constexpr Common::ErrorCode NotSmb = 0x7F10007;
+inline constexpr Common::ErrorCode NoFiles = 0x7F10008;
+inline constexpr Common::ErrorCode NameNotSendable = 0x7F10009;
 
 }  // namespace Host::Errors

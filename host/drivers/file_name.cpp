@@ -64,6 +64,17 @@ std::string EncodeFileName(Common::StringView name) {
   return bytes + Common::ConvertToUtf8(name.substr(start));
 }
 
+bool IsWellFormed(Common::StringView name) {
+  for (std::size_t i = 0; i < name.size(); ++i) {
+    if ((name[i] & 0xFC00) == 0xD800 && i + 1 < name.size() && (name[i + 1] & 0xFC00) == 0xDC00) {
+      ++i;
+    } else if ((name[i] & 0xF800) == 0xD800) {
+      return false;
+    }
+  }
+  return true;
+}
+
 bool IsPlainName(Common::StringView name) {
   constexpr Common::StringView Separators(u"/\0", 2);
   return !name.empty() && name != u"." && name != u".." && name.find_first_of(Separators) == Common::StringView::npos;

@@ -12,6 +12,10 @@ namespace Host {
 Common::String DecodeFileName(std::string_view bytes);
 std::string EncodeFileName(Common::StringView name);
 
+// Whether `name` is well-formed UTF-16, and so has a form in any encoding: it holds no raw byte and no other lone
+// surrogate.
+bool IsWellFormed(Common::StringView name);
+
 // Whether `name` can only mean an entry of a directory: it is not empty, "." or "..", and holds no slash or NUL.
 bool IsPlainName(Common::StringView name);
 

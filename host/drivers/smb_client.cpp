@@ -94,7 +94,7 @@ FileInfo SmbClient::Stat(FilePath path) {
   const std::string url = MakeUrl(path);
   struct stat status {};
   if (smbc_getFunctionStat(context)(context, url.c_str(), &status) != 0) {
-    Fail(errno);
+    Fail(Diagnose(errno, path));
   }
   return MakeInfo(path.back(), S_ISDIR(status.st_mode), status.st_size, status.st_mtim);
 }
@@ -105,10 +105,47 @@ std::vector<FileInfo> SmbClient::List(FilePath path) {
   // This fetches the whole listing, so reading it cannot fail.
   SMBCFILE* const directory = smbc_getFunctionOpendir(context)(context, url.c_str());
   if (directory == nullptr) {
-    Fail(errno);
+    Fail(Diagnose(errno, path));
   }
   const Common::ScopeExit close([&] { smbc_getFunctionClosedir(context)(context, directory); });
   return path.empty() ? ReadShares(directory) : ReadEntries(directory);
+}
+
+// The library gives EINVAL when the answers are no SMB, and ECONNREFUSED for a share of another kind, such as IPC$.
+// Both are also what it says in other cases, so one more question tells them apart.
+int SmbClient::Diagnose(int number, FilePath path) {
+  if (number == EINVAL && !SpeaksSmb()) {
+    return EPROTO;
+  }
+  if (number == ECONNREFUSED && !path.empty() && HoldsNoFiles(path.front())) {
+    return EMEDIUMTYPE;
+  }
+  return number;
+}
+
+// Asking for the server itself needs no share and no name: a server whose answers cannot be read gives EINVAL again,
+// and one that speaks SMB gives its answer, or refuses the logon.
+bool SmbClient::SpeaksSmb() {
+  SMBCCTX* const context = context_.get();
+  struct stat status {};
+  return smbc_getFunctionStat(context)(context, serverUrl_.c_str(), &status) == 0 || errno != EINVAL;
+}
+
+// Whether the server lists `share` as one of another kind than a disk share.
+bool SmbClient::HoldsNoFiles(const Common::String& share) {
+  SMBCCTX* const context = context_.get();
+  SMBCFILE* const directory = smbc_getFunctionOpendir(context)(context, serverUrl_.c_str());
+  if (directory == nullptr) {
+    return false;
+  }
+  const Common::ScopeExit close([&] { smbc_getFunctionClosedir(context)(context, directory); });
+  const auto read = smbc_getFunctionReaddir(context);
+  while (const smbc_dirent* const entry = read(context, directory)) {
+    if (DecodeFileName(static_cast<const char*>(entry->name)) == share) {
+      return entry->smbc_type != SMBC_FILE_SHARE;
+    }
+  }
+  return false;
 }
 
 void SmbClient::FreeContext::operator()(SMBCCTX* context) const {
@@ -130,6 +167,10 @@ std::string SmbClient::MakeUrl(FilePath path) const {
   for (const Common::String& name : path) {
     if (!IsSmbName(name)) {
       Fail(ENOENT);
+    }
+    // The library would report a failure to convert it as a lack of memory.
+    if (!IsWellFormed(name)) {
+      Fail(EILSEQ);
     }
     url += '/' + EscapeForUrl(EncodeFileName(name));
   }

@@ -25,7 +25,9 @@ class SmbLibraryLock {
 };
 
 // One user's connections to one server, each made when it is first needed. Every use, construction and destruction
-// included, needs an SmbLibraryLock. Failures are thrown as std::system_error with the library's errno.
+// included, needs an SmbLibraryLock. Failures are thrown as std::system_error with the library's errno, or with one
+// that says more than the library's: EPROTO when the server's answers cannot be read as SMB, EMEDIUMTYPE for a share
+// that holds no files, and EILSEQ for a name that is not valid UTF-8 and so cannot be sent.
 class SmbClient {
  public:
   SmbClient(const SmbServer& server, Common::Credentials credentials);
@@ -45,6 +47,11 @@ class SmbClient {
 
   static void SupplyLogon(SMBCCTX* context, const char* server, const char* share, char* domain, int domainSize,
                           char* user, int userSize, char* password, int passwordSize);
+
+  // The errno for a request on `path` that failed with `number`.
+  int Diagnose(int number, FilePath path);
+  bool SpeaksSmb();
+  bool HoldsNoFiles(const Common::String& share);
 
   std::string MakeUrl(FilePath path) const;
   std::vector<FileInfo> ReadShares(SMBCFILE* directory);

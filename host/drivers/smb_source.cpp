@@ -14,9 +14,9 @@
 namespace Host {
 namespace {
 
-// Whether the server itself has said so, which shows that the connection is sound.
+// Whether the server itself has said so, or nothing was sent, which shows that the connection is sound.
 bool IsServersAnswer(int number) {
-  return number == ENOENT || number == ENOTDIR || number == EACCES;
+  return number == ENOENT || number == ENOTDIR || number == EACCES || number == EMEDIUMTYPE || number == EILSEQ;
 }
 
 class SmbSource final : public FileSource, public std::enable_shared_from_this<SmbSource> {
@@ -92,8 +92,14 @@ class SmbSource final : public FileSource, public std::enable_shared_from_this<S
         return {Errors::AccessDenied,
                 u"The server at {0} denied access to {1}: the password is wrong, or a permission is missing."};
       case EINVAL:
-        return {Errors::AccessDenied,
-                u"The server at {0} rejected the request of {1}: the password is wrong, or a name is not valid."};
+        return {Errors::AccessDenied, u"The server at {0} rejected the request of {1} as not valid."};
+      case EPROTO:
+        return {Errors::NotSmb, u"The answer of the server at {0} could not be read as SMB."};
+      case EMEDIUMTYPE:
+        return {Errors::NoFiles, u"That share of the server at {0} holds no files."};
+      case EILSEQ:
+        return {Errors::NameNotSendable,
+                u"A name in the path is not valid UTF-8, so it cannot be sent to the server at {0}."};
       case ECONNREFUSED:
         return {Errors::ServerUnreachable, u"The server at {0} refused the connection."};
       case ETIMEDOUT:

@@ -1,8 +1,18 @@
 #include <fcntl.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/syscall.h>
 #include <termios.h>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <fstream>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "tests/host/cli/host_program.h"
 #include "tests/support/loopback_port.h"
@@ -12,6 +22,67 @@ namespace Testing {
 namespace {
 
 using namespace testing;
+using namespace std::chrono_literals;
+
+// A server that streams bytes that are no SMB into each connection, until the client goes.
+class StreamingServer {
+ public:
+  StreamingServer() {
+    port_.Listen();
+    acceptor_ = std::thread([this] {
+      for (Host::Descriptor connection = port_.Accept(); !closing_; connection = port_.Accept()) {
+        streams_.emplace_back(Stream, connection.Get());
+        connections_.push_back(std::move(connection));
+      }
+    });
+  }
+
+  ~StreamingServer() {
+    closing_ = true;
+    port_.AcceptsConnections();
+    acceptor_.join();
+    for (const Host::Descriptor& connection : connections_) {
+      shutdown(connection.Get(), SHUT_RDWR);
+    }
+    for (std::thread& stream : streams_) {
+      stream.join();
+    }
+  }
+
+  std::uint16_t GetNumber() const { return port_.GetNumber(); }
+
+ private:
+  static void Stream(int connection) {
+    constexpr std::string_view Page = "HTTP/1.1 200 OK\r\nContent-Type: text/plain\r\n\r\nhello, world\r\n";
+    while (send(connection, Page.data(), Page.size(), MSG_NOSIGNAL) > 0) {
+    }
+  }
+
+  LoopbackPort port_;
+  std::atomic<bool> closing_ = false;
+  std::thread acceptor_;
+  // Both belong to the acceptor until it has ended.
+  std::vector<Host::Descriptor> connections_;
+  std::vector<std::thread> streams_;
+};
+
+// Whether the process has a signal that no thread has taken yet.
+bool IsPending(pid_t id, int signal) {
+  std::ifstream status("/proc/" + std::to_string(id) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("ShdPnd:")) {
+      return ((std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1) != 0;
+    }
+  }
+  return false;
+}
+
+// Whether it ends in time. It is not waited for, so its id stays its own.
+bool EndsWithin(const Process& program, std::chrono::milliseconds time) {
+  const Host::Descriptor handle(CheckCall(static_cast<int>(syscall(SYS_pidfd_open, program.GetId(), 0)), "pidfd_open"));
+  pollfd ending = {handle.Get(), POLLIN, 0};
+  return CheckCall(poll(&ending, 1, static_cast<int>(time.count())), "poll") == 1;
+}
 
 class Commands : public Test, protected HostProgram {
  protected:
@@ -152,6 +223,70 @@ TEST_F(Commands, CtrlCWaitsForTheCancelledJobButASecondDoesNot) {
       connection = Host::Descriptor();
       EXPECT_THAT(program.Finish(), FailsWith(1, "Cancelled."));
     }
+  }
+}
+
+TEST_F(Commands, CtrlCIsIgnoredWhenItWasIgnoredAtTheStart) {
+  LoopbackPort silent;
+  silent.Listen();
+  UseServer(silent.GetNumber());
+  Arguments command = {"/bin/sh", "-c", R"(trap '' INT && exec "$0" "$@")"};
+  const Arguments program = MakeCommand({"ls", "OFFICE/nas/share"});
+  command.insert(command.end(), program.begin(), program.end());
+  Process ignoring(command);
+  Host::Descriptor connection = silent.Accept();
+  // Each is taken before the next is sent, as two that wait together count as one.
+  for (int i = 0; i < 2; ++i) {
+    kill(ignoring.GetId(), SIGINT);
+    while (IsPending(ignoring.GetId(), SIGINT)) {
+      std::this_thread::yield();
+    }
+  }
+  connection = Host::Descriptor();
+  // On failure the process is killed at the end of the scope.
+  ASSERT_TRUE(EndsWithin(ignoring, 20s));
+  EXPECT_THAT(ignoring.Finish(), AllOf(FailsWith(1, "was lost"), Field(&Outcome::errors, Not(HasSubstr("Cancel")))));
+}
+
+TEST_F(Commands, SaysThatAServerDoesNotSpeakSmb) {
+  const StreamingServer streaming;
+  UseServer(streaming.GetNumber());
+  const ScopedEnvironment password("QUARRIN_PASSWORD", "secret");
+  const std::string server = "The answer of the server at 127.0.0.1 (port " + std::to_string(streaming.GetNumber()) +
+                             ") could not be read as SMB.";
+  for (const Arguments& arguments : {Arguments{"ls", "OFFICE/nas"}, Arguments{"ls", "OFFICE/nas/share"},
+                                     Arguments{"--user", "bob", "stat", "OFFICE/nas/share/file"}}) {
+    EXPECT_THAT(Call(arguments), AllOf(FailsWith(1, server), Not(FailsWith(1, "password"))))
+        << PrintToString(arguments);
+  }
+}
+
+TEST_F(Commands, ProtectWithJsonGivesTheVerdictAndItsReason) {
+  using nlohmann::json;
+  const std::string refusal =
+      "The item 'PATH=vvfs%3a%2fsmb%3fsmb%3a%2f%2523OFFICE&WORKGROUP=OFFICE' cannot be "
+      "protected. Select a share, a folder or a file instead.";
+  const std::string unprotected = "No add-on protects items of the type 'ozm::smb::host'.";
+  const struct {
+    std::string location;
+    int status;
+    json protectable;
+    json reason;
+  } cases[] = {
+      {"OFFICE/files/docs/readme", 0, true, nullptr},
+      {"OFFICE/files/docs", 0, true, nullptr},
+      {"OFFICE", 1, false, refusal},
+      {"OFFICE/files", 1, false, {{"code", 0x7F20002}, {"message", unprotected}, {"cause", nullptr}}},
+  };
+  for (const auto& [location, status, protectable, reason] : cases) {
+    const Outcome outcome = Call({"--json", "protect", location});
+    const json item = json::parse(outcome.output);
+    EXPECT_EQ(outcome.status, status) << location;
+    EXPECT_EQ(item.at("display_name"), location.substr(location.rfind('/') + 1)) << location;
+    EXPECT_EQ(item.at("protectable"), protectable) << location;
+    const json given = item.value("reason", json());
+    EXPECT_EQ(reason.is_string() ? given.at("message") : given, reason) << location;
+    EXPECT_EQ(outcome.errors, reason.is_null() ? "" : "quarrin-host: " + given.value("message", "") + '\n') << location;
   }
 }
 

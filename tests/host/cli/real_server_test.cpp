@@ -81,6 +81,23 @@ TEST_F(RealServer, SaysThatTheConnectionWasRefused) {
   }
 }
 
+TEST_F(RealServer, SaysThatAShareHoldsNoFiles) {
+  for (const char* const location : {"OFFICE/nas/IPC$", "OFFICE/nas/IPC$/"}) {
+    EXPECT_THAT(Call({"ls", location}), FailsWith(1, "That share of the " + TheServer() + " holds no files."))
+        << location;
+  }
+}
+
+TEST_F(RealServer, SaysThatANameThatIsNoUtf8CannotBeSent) {
+  for (const std::string path : {"public/a\xff"
+                                 "b",
+                                 "public/\xc3", "\xff/file"}) {
+    EXPECT_THAT(Call({"stat", "OFFICE/nas/" + path}),
+                FailsWith(1, "A name in the path is not valid UTF-8, so it cannot be sent to the " + TheServer() + '.'))
+        << path;
+  }
+}
+
 TEST_F(RealServer, PasswordIsInNoOutput) {
   WriteFile(server->GetFolder("private") / "file");
   const struct {
