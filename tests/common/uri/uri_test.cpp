@@ -96,21 +96,11 @@ TEST(ParseUri, SyntaxErrorSaysWhatIsWrong) {
       {u"smb://host/100%", u"unexpected char: EOF"},
       {u"abc:?%4z", u"unexpected char: 'z'"},
       {u"abc://h%zz/", u"unexpected char: 'h'"},
-  };
-  for (const auto& row : cases) {
-    const Error error = ErrorThrownBy([&] { return ParseUri(row.first); });
-    EXPECT_EQ(error.GetCode(), 0x260002U) << ConvertToUtf8(row.first);
-    EXPECT_EQ(ViewOf(error.GetWideTextProperty("string")), row.second);
-  }
-}
-
-TEST(ParseUri, SyntaxErrorQuotesNoByteOfAPassword) {
-  const std::pair<StringView, StringView> cases[] = {
+      // Where the byte lies in a password, nothing is quoted; outside one, it still is.
       {u"smb://u:Q%zz@h/x", u""},
       {u"smb://u:%4@h", u""},
       {u"abc://u:p[w@h/x", u""},
       {u"abc://h/x?smb://u:Q%zz@h", u""},
-      // Bytes outside the password are still quoted.
       {u"abc://u:p@h/x[y", u"["},
       {u"abc://u:p@h%zz/", u"unexpected char: 'h'"},
       {u"abc://h/x?smb://u@h%zz", u"unexpected char: 'z'"},
