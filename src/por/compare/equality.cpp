@@ -101,15 +101,4 @@ bool AreTraitsEqual(const View::Unit& left, const View::Unit& right) {
   });
 }
 
-const View::Trait* FindEqualTrait(const View::Traits& traits, const View::Trait& wanted) {
-  const View::Trait* found = nullptr;
-  ForEachNamed(traits, wanted.GetName(), [&](const View::Trait& trait) {
-    if (AreUnitsEqual(wanted.GetValue(), trait.GetValue())) {
-      found = &trait;
-    }
-    return found != nullptr;
-  });
-  return found;
-}
-
 }  // namespace Por::Util

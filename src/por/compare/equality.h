@@ -21,7 +21,4 @@ bool AreTraitsIncluded(const View::Unit& part, const View::Unit& whole);
 // Whether the traits of each are included in those of the other.
 bool AreTraitsEqual(const View::Unit& left, const View::Unit& right);
 
-// The first of `traits` with the name of `wanted` and an equal unit, or null.
-const View::Trait* FindEqualTrait(const View::Traits& traits, const View::Trait& wanted);
-
 }  // namespace Por::Util
