@@ -55,13 +55,11 @@ bool IsAt(const Symbol& symbol) {
   return symbol.value == u'@';
 }
 
-// Slashes lead to a host at the start of the text, after a scheme, and at the start of a query, of a pair or a value in
-// it, or of a fragment.
+// Two slashes lead to a host wherever they stand. One does after a scheme, and at the start of a query, of a pair or a
+// value in it, or of a fragment.
 bool OpensAuthority(const Symbols& symbols, Range slashes) {
-  if (slashes.begin == symbols.begin()) {
-    return slashes.end - slashes.begin >= 2;
-  }
-  return StringView(u":?=&#").find(slashes.begin[-1].value) != StringView::npos;
+  return slashes.end - slashes.begin >= 2 ||
+         (slashes.begin != symbols.begin() && StringView(u":?=&#").find(slashes.begin[-1].value) != StringView::npos);
 }
 
 // How often the delimiters of the authority were escaped. A query may hold slashes unescaped, so those of a nested URI
