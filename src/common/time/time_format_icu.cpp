@@ -1,5 +1,7 @@
 #include "common/time/time_format_icu.h"
 
+#include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include <unicode/datefmt.h>
@@ -75,6 +77,12 @@ class ParsingCalendar final : public icu::GregorianCalendar {
   using GregorianCalendar::GregorianCalendar;
 
   int GetAsParsed(UCalendarDateFields field) const { return internalGet(field); }
+
+  // The days by which the time of day as parsed moves the date, as 23:60 moves it by one.
+  std::int64_t GetDaysCarriedByTime() {
+    constexpr double MillisecondsPerDay = 86400000;
+    return static_cast<std::int64_t>(std::floor(computeMillisInDay() / MillisecondsPerDay));
+  }
 };
 
 // A calendar in the default time zone with the fields of a valid value, or null.
@@ -122,13 +130,23 @@ std::unique_ptr<icu::Calendar> CreateCalendarShowing(const DateTime& value) {
   return calendar;
 }
 
-// Whether a calendar can hold the date that a parse wrote into the fields, before it resolves them. Format() refuses
-// the same dates.
-bool HoldsParsedDate(const ParsingCalendar& calendar) {
+// Whether a calendar can hold the date that a parse wrote into the fields, before it resolves them, and the date that
+// the time of day carries it to. Format() refuses the same dates.
+bool HoldsParsedDate(ParsingCalendar& calendar) {
+  // The year of an era before the common one would otherwise be read as a year of the common era.
+  if (calendar.GetAsParsed(UCAL_ERA) != icu::GregorianCalendar::AD) {
+    return false;
+  }
+  const auto holds = [](const DateTime& date) { return date.IsValid() && CreateCalendarShowing(date) != nullptr; };
   DateTime date(DateTimeKind::Utc, 0);
   date.SetFields(calendar.GetAsParsed(UCAL_YEAR), calendar.GetAsParsed(UCAL_MONTH) + 1, calendar.GetAsParsed(UCAL_DATE),
                  0, 0, 0, 0, DateTime::DaylightSavingUnknown);
-  return date.IsValid() && CreateCalendarShowing(date) != nullptr;
+  if (!holds(date)) {
+    return false;
+  }
+  // Past the last date that it holds, a calendar wraps to an earlier one.
+  date.AddDays(calendar.GetDaysCarriedByTime(), DateTime::DaylightSavingUnknown);
+  return holds(date);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <utility>
+#include <numeric>
 #include <vector>
 
 #include "common/text/ascii.h"
@@ -55,13 +55,11 @@ bool IsAt(const Symbol& symbol) {
   return symbol.value == u'@';
 }
 
-// Slashes lead to a host at the start of the text, after a scheme, and at the start of a query, of a pair or a value in
-// it, or of a fragment.
+// Two slashes lead to a host wherever they stand. One does after a scheme, and at the start of a query, of a pair or a
+// value in it, or of a fragment.
 bool OpensAuthority(const Symbols& symbols, Range slashes) {
-  if (slashes.begin == symbols.begin()) {
-    return slashes.end - slashes.begin >= 2;
-  }
-  return StringView(u":?=&#").find(slashes.begin[-1].value) != StringView::npos;
+  return slashes.end - slashes.begin >= 2 ||
+         (slashes.begin != symbols.begin() && StringView(u":?=&#").find(slashes.begin[-1].value) != StringView::npos);
 }
 
 // How often the delimiters of the authority were escaped. A query may hold slashes unescaped, so those of a nested URI
@@ -147,15 +145,28 @@ std::vector<Cut> FindOuterPasswords(StringView location) {
   return cuts;
 }
 
-String CutOut(StringView location, const std::vector<Cut>& cuts) {
-  String result;
+template <typename Sequence>
+Sequence CutOut(const Sequence& sequence, const std::vector<Cut>& cuts) {
+  Sequence result;
   std::size_t copied = 0;
   for (const Cut& cut : cuts) {
-    result += location.substr(copied, cut.begin - copied);
+    result.insert(result.end(), sequence.begin() + copied, sequence.begin() + cut.begin);
     copied = cut.end;
   }
-  result += location.substr(copied);
+  result.insert(result.end(), sequence.begin() + copied, sequence.end());
   return result;
+}
+
+// The offsets of the units that RemovePassword() keeps, in text order. Each is followed through the passes.
+std::vector<std::size_t> FindKeptOffsets(StringView location) {
+  String text(location);
+  std::vector<std::size_t> offsets(location.size());
+  std::iota(offsets.begin(), offsets.end(), 0);
+  for (auto cuts = FindOuterPasswords(text); !cuts.empty(); cuts = FindOuterPasswords(text)) {
+    text = CutOut(text, cuts);
+    offsets = CutOut(offsets, cuts);
+  }
+  return offsets;
 }
 
 }  // namespace
@@ -169,24 +180,19 @@ String RemovePassword(StringView location) {
   return result;
 }
 
-bool IsPartOfPassword(StringView location, std::size_t offset) {
-  // The unit is followed through the passes of RemovePassword().
-  String text(location);
-  for (auto cuts = FindOuterPasswords(text); !cuts.empty(); cuts = FindOuterPasswords(text)) {
-    std::size_t removedBefore = 0;
-    for (const Cut& cut : cuts) {
-      if (offset < cut.begin) {
-        break;
-      }
-      if (offset < cut.end) {
-        return true;
-      }
-      removedBefore += cut.end - cut.begin;
+String RemovePasswordFromPart(StringView location, std::size_t offset, std::size_t length) {
+  String part;
+  for (const std::size_t kept : FindKeptOffsets(location)) {
+    if (kept >= offset && kept - offset < length) {
+      part += location[kept];
     }
-    offset -= removedBefore;
-    text = CutOut(text, cuts);
   }
-  return false;
+  return part;
+}
+
+bool IsPartOfPassword(StringView location, std::size_t offset) {
+  const std::vector<std::size_t> kept = FindKeptOffsets(location);
+  return offset < location.size() && !std::binary_search(kept.begin(), kept.end(), offset);
 }
 
 }  // namespace Common

@@ -12,6 +12,10 @@ namespace Common {
 // The text need not parse. Where it is unclear how far a password reaches, more is removed rather than less.
 [[nodiscard]] String RemovePassword(StringView location);
 
+// What RemovePassword() leaves of the `length` units at `offset` of the location. They are read as part of the whole:
+// an escaped "@" in a host, say, ends a password only in the text around it.
+[[nodiscard]] String RemovePasswordFromPart(StringView location, std::size_t offset, std::size_t length);
+
 // Whether RemovePassword() removes the unit at `offset` of the location.
 [[nodiscard]] bool IsPartOfPassword(StringView location, std::size_t offset);
 

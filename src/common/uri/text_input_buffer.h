@@ -29,6 +29,7 @@ class TextInputBuffer final : public antlr::InputBuffer {
     return character;
   }
 
+  std::string_view GetText() const noexcept { return text_; }
   std::string_view GetRest() const noexcept { return text_.substr(position_); }
 
   // Consumes and returns up to `length` bytes.

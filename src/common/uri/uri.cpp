@@ -146,7 +146,7 @@ String UnparseUri(const UriParts& parts) {
     }
   } else if (path.size() >= 2 && IsSlash(path[0]) && IsSlash(path[1])) {
     throw MakeErrorWithProperty(Errors::UriPathNeedsHost, GetLocalizedText(MessageKey::UriPathNeedsHost), QUARRIN_HERE,
-                                "string", path);
+                                "string", RemovePassword(path));
   }
   AppendEscaped(text, path, GetPathFlags(path));
   AppendSuffix(text, u'?', parts.query);

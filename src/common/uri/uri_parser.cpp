@@ -5,11 +5,17 @@
 #include <charconv>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include <antlr/NoViableAltForCharException.hpp>
 #include <antlr/SemanticException.hpp>
 
+#include "common/error/error.h"
+#include "common/error/location.h"
 #include "common/text/ascii.h"
+#include "common/text/utf.h"
+#include "common/uri/errors.h"
+#include "common/uri/remove_password.h"
 #include "common/uri/utils.h"
 
 namespace Common {
@@ -97,11 +103,10 @@ std::size_t MeasureIPV4Address(std::string_view text) noexcept {
   return length;
 }
 
-// Lower-casing comes first, so letters that are written as escapes keep their case.
-String DecodeInLowerCase(std::string_view bytes) {
-  std::string lower(bytes);
-  std::transform(lower.begin(), lower.end(), lower.begin(), ToLowerAscii<char>);
-  return UriUtils::ToString(UriUtils::Unescape(std::move(lower)));
+// Lower-casing comes before decoding, so letters that are written as escapes keep their case.
+std::string InLowerCase(std::string bytes) {
+  std::transform(bytes.begin(), bytes.end(), bytes.begin(), ToLowerAscii<char>);
+  return bytes;
 }
 
 // The constructor of the scanner that takes the buffer itself leaks the state if memory runs out halfway.
@@ -132,13 +137,13 @@ UriParts URIParser::MatchUri() {
     MatchAuthority(parts);
   }
   if (!hasAuthority || UriUtils::IsSlash(LA(1))) {
-    parts.path = UriUtils::UnescapeText(MatchRun(PathSet));
+    parts.path = Decode(MatchRun(PathSet));
   }
   if (MatchOptional('?')) {
-    parts.query = UriUtils::UnescapeText(MatchRun(QuerySet));
+    parts.query = Decode(MatchRun(QuerySet));
   }
   if (MatchOptional('#')) {
-    parts.fragment = UriUtils::UnescapeText(MatchRun(QuerySet));
+    parts.fragment = Decode(MatchRun(QuerySet));
   }
   return parts;
 }
@@ -162,17 +167,17 @@ String URIParser::MatchScheme() {
   if (scheme.size() < 2) {
     ThrowNoViableAlternative();
   }
-  return DecodeInLowerCase(scheme);
+  return Decode(scheme, Letters::InLowerCase);
 }
 
 void URIParser::MatchAuthority(UriParts& parts) {
   if (GetRest().substr(MeasureRun(GetRest(), UserInfoSet)).starts_with('@')) {
-    parts.user = UriUtils::UnescapeText(MatchRun(NameSet));
+    parts.user = Decode(MatchRun(NameSet));
     // The password is dropped.
     MatchRun(UserInfoSet);
     match('@');
   }
-  parts.host = DecodeInLowerCase(MatchHost());
+  parts.host = Decode(MatchHost(), Letters::InLowerCase);
   if (MatchOptional(':')) {
     parts.port = MatchPort();
   }
@@ -182,9 +187,9 @@ std::string_view URIParser::MatchHost() {
   if (const std::size_t length = MeasureIPV4Address(GetRest()); length != 0) {
     return input_.Take(length);
   }
-  if (MatchOptional('[')) {
+  if (const std::string_view literal = GetRest().substr(0, 2); MatchOptional('[')) {
     match(']');
-    return "[]";
+    return literal;
   }
   const std::size_t length = MeasureRun(GetRest(), NameSet);
   if (GetRest().substr(length).starts_with('%')) {
@@ -222,6 +227,25 @@ bool URIParser::MatchOptional(char character) {
   }
   consume();
   return true;
+}
+
+String URIParser::Decode(std::string_view part, Letters letters) const {
+  const bool inLowerCase = letters == Letters::InLowerCase;
+  try {
+    return inLowerCase ? UriUtils::ToString(UriUtils::Unescape(InLowerCase(std::string(part))))
+                       : UriUtils::UnescapeText(part);
+  } catch (const Error& error) {
+    if (error.GetCode() != Errors::UriInvalidEncoding) {
+      throw;
+    }
+  }
+  // The part may lie inside an authority whose password reaches into it, written as escapes.
+  const std::string_view text = input_.GetText();
+  const String kept =
+      RemovePasswordFromPart(WidenAscii(text), static_cast<std::size_t>(part.data() - text.data()), part.size());
+  std::string bytes(kept.begin(), kept.end());
+  UriUtils::ThrowInvalidEncoding(UriUtils::Unescape(inLowerCase ? InLowerCase(std::move(bytes)) : std::move(bytes)),
+                                 QUARRIN_HERE);
 }
 
 void URIParser::ThrowNoViableAlternative() {

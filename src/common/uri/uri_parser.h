@@ -61,6 +61,12 @@ class URIParser final : public antlr::CharScanner, public URIParserTokenTypes {
   std::string_view MatchRun(CharacterSet set);
   bool MatchOptional(char character);
 
+  enum class Letters { AsWritten, InLowerCase };
+
+  // Decodes a part of the text, which it holds escaped. Where the part is not UTF-8, the error quotes what
+  // RemovePassword() leaves of it in the whole text.
+  String Decode(std::string_view part, Letters letters = Letters::AsWritten) const;
+
   // Fails over the next character.
   [[noreturn]] void ThrowNoViableAlternative();
 

@@ -144,10 +144,14 @@ String UnescapeText(std::string_view bytes) {
 String ToString(std::string_view bytes) {
   String text;
   if (bytes.find('\0') != std::string_view::npos || !ConvertUtf8ToUtf16(text, bytes.data(), bytes.size())) {
-    throw MakeErrorWithProperty(Errors::UriInvalidEncoding, GetLocalizedText(MessageKey::UriInvalidEncoding),
-                                QUARRIN_HERE, "string", QuoteInError(bytes));
+    ThrowInvalidEncoding(bytes, QUARRIN_HERE);
   }
   return text;
+}
+
+void ThrowInvalidEncoding(std::string_view bytes, const ErrorLocation& location) {
+  throw MakeErrorWithProperty(Errors::UriInvalidEncoding, GetLocalizedText(MessageKey::UriInvalidEncoding), location,
+                              "string", QuoteInError(bytes));
 }
 
 std::string ToUtf8(StringView text) {

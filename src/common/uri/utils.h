@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "common/error/location.h"
 #include "common/text/string.h"
 
 // Percent-escaping. Escapes stand for UTF-8 bytes, and a UTF-16 input ends at its first NUL. The errors are those of
@@ -43,6 +44,8 @@ void AppendEscaped(std::string& output, StringView text, EscapeFlags flags);
 
 // Throws UriInvalidEncoding for bytes that are not UTF-8, and for a NUL, which would silently cut a path short.
 [[nodiscard]] String ToString(std::string_view bytes);
+// Throws the error of ToString() for `bytes`, made at `location`.
+[[noreturn]] void ThrowInvalidEncoding(std::string_view bytes, const ErrorLocation& location);
 [[nodiscard]] std::string ToUtf8(StringView text);
 
 // Throws UriInvalidEncoding for a text that holds a NUL, which the conversions above would take for its end.

@@ -1,5 +1,7 @@
 #include "common/time/time_format_icu.h"
 
+#include <utility>
+
 #include <gtest/gtest.h>
 #include <unicode/datefmt.h>
 
@@ -111,6 +113,40 @@ TEST_F(TimeFormatIcuTest, ParsesNoDateThatItWouldNotPrint) {
   for (const char16_t* text :
        {u"1/2/5900000", u"1/2/99999999", u"1/2/11761245", u"1/2/17520000", u"1/99999999/2024", u"2147483647/1/2024"}) {
     EXPECT_EQ(parseYear(text), 0) << ConvertToUtf8(text);
+  }
+}
+
+TEST_F(TimeFormatIcuTest, ParsesNoDateBeforeTheCommonEra) {
+  const Testing::ScopedLocale thai("th_TH");
+  const auto format = TimeFormatIcu::Create(Long, Date);
+  // 15 June 2000 before and in the common era.
+  constexpr const char16_t* BeforeTheEra =
+      u"15 \u0E21\u0E34\u0E16\u0E38\u0E19\u0E32\u0E22\u0E19 \u0E01\u0E48\u0E2D\u0E19 \u0E04.\u0E28. 2000";
+  constexpr const char16_t* InTheEra = u"15 \u0E21\u0E34\u0E16\u0E38\u0E19\u0E32\u0E22\u0E19 \u0E04.\u0E28. 2000";
+  DateTime value(Utc, 0);
+  EXPECT_EQ(format->Parse(BeforeTheEra, value), -1);
+  EXPECT_FALSE(value.IsValid());
+  EXPECT_EQ(format->Parse(InTheEra, value), 0);
+  EXPECT_EQ(Print(value, Short, Date), "15/6/00");
+}
+
+TEST_F(TimeFormatIcuTest, TimeOfDayCarriesTheDateButNotPastWhatItWouldPrint) {
+  // Each text and the value that it gives, as printed, or "" where it gives none.
+  const std::pair<const char16_t*, const char*> cases[] = {
+      {u"31/12/2024, 23:60:00", "01/01/2025, 00:00:00"},
+      {u"18/10/5879490, 23:59:59", "18/10/5879490, 23:59:59"},
+      {u"17/10/5879490, 00:1440:00", "18/10/5879490, 00:00:00"},
+      {u"18/10/5879490, 23:60:00", ""},
+      {u"18/10/5879490, 00:99999:00", ""},
+      {u"18/10/5879490, 23:59:60", ""},
+      {u"01/01/2000, 00:2147483647:00", "23/01/6083, 02:07:00"},
+  };
+  const auto format = TimeFormatIcu::Create(Short, DateAndTime);
+  for (const auto& [text, printed] : cases) {
+    DateTime value(Utc, 0);
+    const int result = format->Parse(text, value);
+    EXPECT_EQ(result == 0, value.IsValid()) << ConvertToUtf8(text);
+    EXPECT_EQ(value.IsValid() ? Print(value, Short, DateAndTime) : "", printed) << ConvertToUtf8(text);
   }
 }
 

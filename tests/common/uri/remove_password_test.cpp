@@ -35,6 +35,16 @@ TEST(RemovePassword, KeepsTheUserAndEverythingElseAsWritten) {
       {"vvfs:/other?a=1&//ann:hush@h", "vvfs:/other?a=1&//ann@h"},
       {"vvfs:/other?a=1%26//ann%3Ahush%40h", "vvfs:/other?a=1%26//ann%40h"},
       {"vvfs:/other#//ann:hush@h", "vvfs:/other#//ann@h"},
+      // Two slashes after any other character.
+      {"vvfs:/x?a=1;//ann:SECRET@h", "vvfs:/x?a=1;//ann@h"},
+      {"vvfs:/x?a=1,//ann:SECRET@h", "vvfs:/x?a=1,//ann@h"},
+      {"vvfs:/x?a=1|//ann:SECRET@h", "vvfs:/x?a=1|//ann@h"},
+      {"vvfs:/x?a=1 //ann:SECRET@h", "vvfs:/x?a=1 //ann@h"},
+      {"vvfs:/x?a=(//ann:SECRET@h)", "vvfs:/x?a=(//ann@h)"},
+      {"vvfs:/x?a=\"//ann:SECRET@h\"", "vvfs:/x?a=\"//ann@h\""},
+      {"vvfs:/x?a=<//ann:SECRET@h>", "vvfs:/x?a=<//ann@h>"},
+      {"vvfs:/x?list=//a:ONE@h1,//c:SECRET@h2", "vvfs:/x?list=//a@h1,//c@h2"},
+      {"vvfs:/x?a=1%3B%2F%2Fann%3ASECRET%40h", "vvfs:/x?a=1%3B%2F%2Fann%40h"},
       // Passwords that keep the text from parsing.
       {"smb://ann:se:cr@et@host/share", "smb://ann@host/share"},
       {"smb://ann:se/cr?et#%zz@host/share", "smb://ann@host/share"},
@@ -54,21 +64,32 @@ TEST(RemovePassword, AlsoRemovesOneNestedInTheUserOfAnAuthorityWithAPassword) {
 TEST(RemovePassword, LeavesATextWithoutOneUnchanged) {
   for (const char* location :
        {"", "@", "//", "//@", "%", "smb://ann@host:445/a@b", "smb://host:445/a:b@c", "smb://host:445?mail=a@b",
-        "smb://ann%3Ax@host", "smb://[::1]/a@b", "smb://host:port/share", "/home/12:30@office", "file://C:/a@b"}) {
+        "smb://ann%3Ax@host", "smb://[::1]/a@b", "smb://host:port/share", "/home/12:30@office", "file://C:/a@b",
+        "smb://ann@h/share", "vvfs:/x?a=1;b=2", "smb://h/a/b:c@d"}) {
     EXPECT_EQ(WithoutPassword(location), location);
   }
 }
 
 TEST(RemovePassword, TellsWhichUnitsItRemoves) {
-  // The first pass removes ":p", and only then is "%3Ac" the password of a nested URI.
-  const std::string location = "smb://a%3A%2F%2Fb%3Ac:p@h/x:y";
-  const std::string removed = ".................^^^^^^......";
-  std::string found;
-  for (std::size_t offset = 0; offset < location.size(); ++offset) {
-    found += IsPartOfPassword(ConvertToUtf16(location), offset) ? '^' : '.';
+  // Each location with the units that go marked, three offsets past its end included, and what is left.
+  const struct {
+    const char* location;
+    const char* removed;
+    const char* left;
+  } cases[] = {
+      // The first pass removes ":p", and only then is "%3Ac" the password of a nested URI.
+      {"smb://a%3A%2F%2Fb%3Ac:p@h/x:y", ".................^^^^^^.........", "smb://a%3A%2F%2Fb@h/x:y"},
+      {"vvfs:/x?l=//a:1@h,//c:22@h", ".............^^......^^^.....", "vvfs:/x?l=//a@h,//c@h"},
+  };
+  for (const auto& row : cases) {
+    const std::string location = row.location;
+    std::string found;
+    for (std::size_t offset = 0; offset < location.size() + 3; ++offset) {
+      found += IsPartOfPassword(ConvertToUtf16(location), offset) ? '^' : '.';
+    }
+    EXPECT_EQ(found, row.removed) << location;
+    EXPECT_EQ(WithoutPassword(row.location), row.left);
   }
-  EXPECT_EQ(found, removed);
-  EXPECT_EQ(WithoutPassword(location.c_str()), "smb://a%3A%2F%2Fb@h/x:y");
 }
 
 }  // namespace

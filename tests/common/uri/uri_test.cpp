@@ -136,6 +136,23 @@ TEST(ParseUri, RefusesARawNulAsItRefusesAnEscapedOne) {
   EXPECT_ERROR(Errors::UriInvalidEncoding, Uri(u"smb://h/share/a\0b"sv));
 }
 
+TEST(ParseUri, QuotesAnUndecodablePartWithoutWhatTheTextLosesAsAPassword) {
+  // A part is quoted decoded, and an escaped "@" in a host ends a password only in the text around it.
+  const std::pair<StringView, const char*> cases[] = {
+      {u"smb://ann%3ASECRET%40host%ff/share", "ann@host\xFF"},
+      {u"smb://ann%3ASE%ffCRET%40host/share", "ann@host"},
+      {u"abc://h/x,//ann:SECRET@h%ff", "/x,//ann@h\xFF"},
+      {u"abc://Ann%3AB%ff@host", "Ann:B\xFF"},
+      {u"abc://HOST%ff/", "host\xFF"},
+      {u"abc:/x?a=%c0%af", "a=\xC0\xAF"},
+  };
+  for (const auto& row : cases) {
+    const Error error = ErrorThrownBy([&] { return ParseUri(row.first); });
+    EXPECT_EQ(error.GetCode(), 0x260003U) << ConvertToUtf8(row.first);
+    EXPECT_STREQ(error.GetTextProperty("string"), row.second) << ConvertToUtf8(row.first);
+  }
+}
+
 TEST(ParseUri, AnyTextGivesPartsThatReadBackOrAnError) {
   constexpr StringView Pieces[] = {u"abc:", u"smb:", u"//",  u"/",      u"\\",     u":",   u"@",  u"?",
                                    u"#",    u"%",    u"%41", u"%00",    u"[",      u"]",   u"1.", u"25",
@@ -174,11 +191,21 @@ TEST(UnparseUri, EscapesEachPartByItsOwnRules) {
 }
 
 TEST(UnparseUri, RefusesAPathThatWouldReadBackAsAHost) {
-  for (const char16_t* path : {u"//x", u"\\/x"}) {
+  // Each path and what the error quotes of it.
+  const std::pair<const char16_t*, StringView> cases[] = {
+      {u"//x", u"//x"},
+      {u"\\/x", u"\\/x"},
+      {u"//ann:secret@h/x", u"//ann@h/x"},
+  };
+  for (const auto& [path, quoted] : cases) {
     const Error error = ErrorThrownBy([&] { return UnparseUri({u"file", u"", u"", -1, path, u"", u""}); });
     EXPECT_EQ(error.GetCode(), 0x260004U);
-    EXPECT_EQ(ViewOf(error.GetWideTextProperty("string")), path);
+    EXPECT_EQ(ViewOf(error.GetWideTextProperty("string")), quoted);
   }
+  // So too where the path came from a text that held the password.
+  EXPECT_EQ(
+      ViewOf(ErrorThrownBy([] { return Uri(u"abc:/%2F/ann:secret@h").ToString(); }).GetWideTextProperty("string")),
+      u"///ann@h"sv);
 }
 
 TEST(Uri, PrintsItsPartsButNoPassword) {
