@@ -38,6 +38,17 @@ Common::String MakeSmbKeyId(Common::StringView path, Common::StringView workgrou
   return id;
 }
 
+Common::String MakeSmbKeyIdOutsideWorkgroup(const Common::String& path) {
+  try {
+    if (!Common::FindCheckedQueryValue(path, PathKey) && !Common::FindCheckedQueryValue(path, WorkgroupKey)) {
+      return path;
+    }
+  } catch (const Common::Error&) {
+    // The path holds a value that no id may hold, and the full form escapes it.
+  }
+  return MakeSmbKeyId(path, u"");
+}
+
 Common::String GetSmbKeyValue(const Common::String& localId, Common::StringView key) {
   return Common::FindCheckedQueryValue(localId, key).value_or(localId);
 }

@@ -14,6 +14,10 @@ Vorel::Zat::ItemKey MakeVirtualRootKey();
 
 Common::String MakeSmbKeyId(Common::StringView path, Common::StringView workgroup);
 
+// The id of a key for a `path` that lies in no workgroup. It is the path itself, as such keys have always been, unless
+// the path would then read as other values or fail to read; then it is MakeSmbKeyId(path, "").
+Common::String MakeSmbKeyIdOutsideWorkgroup(const Common::String& path);
+
 // These throw Common::Errors::UriInvalidEscape or UriInvalidEncoding when any value of the id is badly escaped, as a
 // malformed id names nothing.
 Common::String GetSmbKeyValue(const Common::String& localId, Common::StringView key);

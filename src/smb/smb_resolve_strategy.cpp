@@ -122,8 +122,10 @@ class SmbResolveStrategy final : public ResolveStrategyBase {
     const Common::String path = Ask(*parent, &Entry::GetName);
     const Common::String workgroupPath = SmbFindWorkgroupPath(parent);
     const Common::String workgroup = workgroupPath.empty() ? u"" : SmbWorkgroupName(workgroupPath);
-    // Outside a workgroup the name is the id, which makes the key of the network that of the virtual root.
-    return {workgroup.empty() ? path : MakeSmbKeyId(path, workgroup), GetItemType(*parent)};
+    // Outside a workgroup the name is the id wherever it reads back as itself, which makes the key of the network that
+    // of the virtual root.
+    return {workgroup.empty() ? MakeSmbKeyIdOutsideWorkgroup(path) : MakeSmbKeyId(path, workgroup),
+            GetItemType(*parent)};
   }
 
   std::unique_ptr<Qel::ItemIterator> CreateResolveIterator(std::shared_ptr<VfsBrowser> browser,

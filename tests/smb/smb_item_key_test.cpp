@@ -14,6 +14,24 @@ TEST(SmbItemKey, CarriesAnyPathAndWorkgroup) {
   EXPECT_EQ(GetSmbKeyWorkgroup(id), u"");
 }
 
+TEST(SmbItemKey, OutsideAWorkgroupAPathIsItsOwnIdWhereItReadsBackAsItself) {
+  const std::pair<const char16_t*, const char16_t*> cases[] = {
+      {u"smb://h/s", u"smb://h/s"},
+      {u"vvfs:/smb", u"vvfs:/smb"},
+      {u"smb://h/s/x=%41&path=y", u"smb://h/s/x=%41&path=y"},
+      {u"smb://h/s/a=1&PATH=smb://other/s",
+       u"PATH=smb%3a%2f%2fh%2fs%2fa%3d1%26PATH%3dsmb%3a%2f%2fother%2fs&WORKGROUP="},
+      {u"smb://h/s/b=1&WORKGROUP=W", u"PATH=smb%3a%2f%2fh%2fs%2fb%3d1%26WORKGROUP%3dW&WORKGROUP="},
+      {u"smb://h/s/c=%ff", u"PATH=smb%3a%2f%2fh%2fs%2fc%3d%25ff&WORKGROUP="},
+      {u"smb://h/s/d=%zz", u"PATH=smb%3a%2f%2fh%2fs%2fd%3d%25zz&WORKGROUP="},
+  };
+  for (const auto& [path, id] : cases) {
+    const Common::String made = MakeSmbKeyIdOutsideWorkgroup(path);
+    EXPECT_EQ(made, id);
+    EXPECT_EQ(GetSmbKeyPath(made), path);
+  }
+}
+
 TEST(SmbItemKey, AnIdWithoutTheKeyIsItsOwnValue) {
   for (const Common::String id : {u"vvfs:/smb", u"path=x&workgroup=y", u""}) {
     EXPECT_EQ(GetSmbKeyPath(id), id);

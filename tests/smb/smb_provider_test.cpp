@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "common/text/utf.h"
 #include "host/components/standard_components.h"
 #include "smb/smb_item_key.h"
 #include "smb/smb_item_provider_addon.h"
@@ -17,6 +18,7 @@ namespace {
 
 using namespace Testing;
 using Runtime::ComponentId;
+using testing::Each;
 using testing::ElementsAre;
 
 class SmbProvider : public testing::Test {
@@ -127,6 +129,39 @@ TEST_F(SmbProvider, GivesTheDriverOnlyTheCredentialsOfTheKeysOwnPath) {
     EXPECT_EQ(NamesOf(Resolve(*provider, child->GetKey())).size(), 1U);
   }
   EXPECT_EQ(driver->logons, std::vector<Common::Credentials>(4));
+}
+
+TEST_F(SmbProvider, AParentKeyOutsideAWorkgroupNamesItsParentWhateverItsPathHolds) {
+  using CredentialsManagement::CredentialsKind;
+  components.profiles.SetOperationalProfile({.persistentId = {.data1 = 1}, .temporaryId = {}});
+  components.profiles.AddCredentials({.data1 = 1}, CredentialsKind::Location, u"smb://other/s", {u"other", u"hush"});
+  driver->Add(u"smb://other/s", EntryKind::Share)
+      .children.push_back(std::make_shared<ScriptedEntry>(u"smb://other/s/x"));
+  const auto share = std::make_shared<ScriptedEntry>(u"smb://h/s", EntryKind::Share);
+  ASSERT_EQ(Create(), Common::Success);
+  // Names that a server chose, which as ids would name another location or put it in a workgroup.
+  for (const Common::String name : {u"smb://h/s/a=1&PATH=smb://other/s", u"smb://h/s/b=1&WORKGROUP=W"}) {
+    SCOPED_TRACE(Common::ConvertToUtf8(name));
+    const Zat::ItemKey file{MakeSmbKeyId(name + u"/f", u""), "ozm::smb::file"};
+    ScriptedEntry& directory = driver->Add(name, EntryKind::Directory);
+    directory.parent = share;
+    directory.children.push_back(std::make_shared<ScriptedEntry>(name + u"/f"));
+    driver->Add(name + u"/f").parent = driver->entries.at(name);
+
+    const Host::Answer resolved = Resolve(*provider, file);
+    ASSERT_EQ(resolved.items.size(), 1U);
+    EXPECT_EQ(ErrorOf(*resolved.items[0]), Common::Success);
+    const Zat::ItemKey parent = resolved.items[0]->GetParentKeys().at(0);
+    EXPECT_EQ(parent, (Zat::ItemKey{MakeSmbKeyId(name, u""), "ozm::smb::dir"}));
+
+    const Host::Answer listed = List(*provider, parent);
+    ASSERT_EQ(NamesOf(listed).size(), 1U);
+    EXPECT_EQ(listed.items[0]->GetKey(), file);  // As when the directory is listed through its own key.
+    const Host::Answer resolvedParent = Resolve(*provider, parent);
+    ASSERT_EQ(NamesOf(resolvedParent).size(), 1U);
+    EXPECT_EQ(GetSmbKeyPath(resolvedParent.items[0]->GetKey().localId), name);
+  }
+  EXPECT_THAT(driver->logons, Each(Common::Credentials{}));
 }
 
 TEST_F(SmbProvider, ListsEachKeyOfARootsTypeWithTheCredentialsOfTheRoot) {
