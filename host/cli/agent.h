@@ -42,6 +42,10 @@ class Agent {
   // Success when the item may go into a plan.
   Common::Error AskToProtect(const Vorel::Zat::Item& item);
 
+  // To be called once the results are written. Returns Errors::Interrupted for a Ctrl-C that came after the last
+  // operation; a later one comes too late to cancel anything.
+  [[nodiscard]] Common::Error Finish() { return interruption_.Close(); }
+
  private:
   ItemPtr Resolve(const Place& place, const Vorel::Zat::RequestOptions& options);
   Vorel::Zat::ItemProvider& GetSmbProvider() const;

@@ -92,12 +92,13 @@ void Interruption::AwaitSignal() {
       continue;
     }
     const std::lock_guard lock(mutex_);
-    if (closing_) {
-      return;
-    }
     if (std::exchange(interrupted_, true)) {
       pthread_sigmask(SIG_UNBLOCK, &signals, nullptr);
       raise(SIGINT);
+    }
+    // The program has said already whether it was cancelled.
+    if (closing_) {
+      continue;
     }
     // A job that waits for a silent server notices only when that wait is over.
     std::fputs("quarrin-host: Cancelling; press Ctrl-C again to quit at once.\n", stderr);
@@ -115,9 +116,16 @@ void Interruption::Watch(std::shared_ptr<Async::Job> job) {
   }
 }
 
+Common::Error Interruption::Close() {
+  const std::lock_guard lock(mutex_);
+  closing_ = true;
+  return interrupted_ && !thrown_ ? MakeInterruptedError() : Common::Success;
+}
+
 void Interruption::ThrowIfInterrupted() {
   const std::lock_guard lock(mutex_);
   if (interrupted_) {
+    thrown_ = true;
     throw MakeInterruptedError();
   }
 }

@@ -22,6 +22,11 @@ class Interruption {
   // As RunRequest, but after Ctrl-C it throws Errors::Interrupted, once the request has ended.
   Answer Run(const StartRequest& start);
 
+  // To be called once nothing is left to cancel. Returns Errors::Interrupted for a Ctrl-C that Run has not thrown, so
+  // that one announced as cancelling always ends as cancelled. From then on a first Ctrl-C comes too late to be
+  // announced, and is not heeded; a second still ends the process at once.
+  [[nodiscard]] Common::Error Close();
+
  private:
   void AwaitSignal();
 
@@ -34,6 +39,7 @@ class Interruption {
   std::mutex mutex_;
   std::shared_ptr<Async::Job> job_;
   bool interrupted_ = false;
+  bool thrown_ = false;  // Whether Run has thrown Errors::Interrupted.
   bool closing_ = false;
 
   // The thread reads the signal from the one, and is woken to end by the other, which no disposition or mask can

@@ -39,6 +39,8 @@ ExitStatus Run(const CommandLine& line) {
   if (!std::cout.flush()) {
     throw std::runtime_error("Cannot write to standard output.");
   }
+  // A Ctrl-C after the last request has been announced as cancelling too, and so it ends as cancelled.
+  Common::ThrowIfFailed(agent.Finish());
   return succeeded ? Succeeded : Failed;
 }
 

@@ -5,6 +5,9 @@
 #include <system_error>
 #include <utility>
 
+#include <unicode/uchar.h>
+#include <unicode/utf16.h>
+
 #include "common/scope_exit.h"
 #include "common/text/utf.h"
 #include "host/drivers/file_name.h"
@@ -43,6 +46,22 @@ FileInfo MakeInfo(Common::String name, bool container, std::uint64_t size, const
 // To a server, a backslash separates names too.
 bool IsSmbName(const Common::String& name) {
   return IsPlainName(name) && name.find(u'\\') == Common::String::npos;
+}
+
+// As a server compares the names of shares: code point by code point, without case.
+bool IsSameShare(Common::StringView one, Common::StringView other) {
+  std::size_t i = 0;
+  std::size_t j = 0;
+  while (i < one.size() && j < other.size()) {
+    UChar32 first = 0;
+    UChar32 second = 0;
+    U16_NEXT(one.data(), i, one.size(), first);
+    U16_NEXT(other.data(), j, other.size(), second);
+    if (u_foldCase(first, U_FOLD_CASE_DEFAULT) != u_foldCase(second, U_FOLD_CASE_DEFAULT)) {
+      return false;
+    }
+  }
+  return i == one.size() && j == other.size();
 }
 
 }  // namespace
@@ -111,13 +130,16 @@ std::vector<FileInfo> SmbClient::List(FilePath path) {
   return path.empty() ? ReadShares(directory) : ReadEntries(directory);
 }
 
-// The library gives EINVAL when the answers are no SMB, and ECONNREFUSED for a share of another kind, such as IPC$.
-// Both are also what it says in other cases, so one more question tells them apart.
+// The library gives EINVAL when the answers are no SMB. For a share of another kind it gives ECONNREFUSED, as for
+// IPC$, or what the server said of it: a printer denies a guest, and is not found by a user. All of these are also
+// what it says in other cases, so one more question tells them apart.
 int SmbClient::Diagnose(int number, FilePath path) {
   if (number == EINVAL && !SpeaksSmb()) {
     return EPROTO;
   }
-  if (number == ECONNREFUSED && !path.empty() && HoldsNoFiles(path.front())) {
+  // Below a share, a name that is not found says nothing of the share.
+  const bool aboutShare = number == ECONNREFUSED || number == EACCES || (number == ENOENT && path.size() == 1);
+  if (aboutShare && !path.empty() && HoldsNoFiles(path.front())) {
     return EMEDIUMTYPE;
   }
   return number;
@@ -141,7 +163,7 @@ bool SmbClient::HoldsNoFiles(const Common::String& share) {
   const Common::ScopeExit close([&] { smbc_getFunctionClosedir(context)(context, directory); });
   const auto read = smbc_getFunctionReaddir(context);
   while (const smbc_dirent* const entry = read(context, directory)) {
-    if (DecodeFileName(static_cast<const char*>(entry->name)) == share) {
+    if (IsSameShare(DecodeFileName(static_cast<const char*>(entry->name)), share)) {
       return entry->smbc_type != SMBC_FILE_SHARE;
     }
   }

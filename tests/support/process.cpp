@@ -60,7 +60,11 @@ Process::Process(std::vector<std::string> command, const ProcessOptions& options
   } else {
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, options.inputFile.c_str(), O_RDWR, 0);
   }
-  posix_spawn_file_actions_adddup2(&actions, output.writing.Get(), STDOUT_FILENO);
+  if (options.outputFile.empty()) {
+    posix_spawn_file_actions_adddup2(&actions, output.writing.Get(), STDOUT_FILENO);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, options.outputFile.c_str(), O_WRONLY, 0);
+  }
   posix_spawn_file_actions_adddup2(&actions, errors.writing.Get(), STDERR_FILENO);
 
   // A shell that runs the tests in the background has them ignore SIGINT.

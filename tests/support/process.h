@@ -17,6 +17,9 @@ struct ProcessOptions {
   // A file to read as standard input; a terminal becomes the session's. Without it the input is a pipe that ends when
   // this process closes it or dies.
   std::string inputFile{};
+  // A file to write standard output to, such as a FIFO that the test reads at its own pace. Without it the output is a
+  // pipe that Finish() reads.
+  std::string outputFile{};
 };
 
 struct Outcome {

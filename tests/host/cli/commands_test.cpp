@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <termios.h>
 
@@ -221,9 +222,38 @@ TEST_F(Commands, CtrlCWaitsForTheCancelledJobButASecondDoesNot) {
       EXPECT_EQ(program.Finish().status, 128 + SIGINT);
     } else {
       connection = Host::Descriptor();
-      EXPECT_THAT(program.Finish(), FailsWith(1, "Cancelled."));
+      EXPECT_THAT(program.Finish(), FieldsAre(1, "",
+                                              "quarrin-host: Cancelling; press Ctrl-C again to quit at once.\n"
+                                              "quarrin-host: Cancelled.\n"));
     }
   }
+}
+
+TEST_F(Commands, CtrlCAfterTheLastRequestStillEndsInCancelled) {
+  WriteFiles(docs / "many", 3000);
+  const std::filesystem::path fifo = folder / "output";
+  CheckCall(mkfifo(fifo.c_str(), 0600), "mkfifo");
+  // Opened first, so that the program's end can be opened without waiting, and kept small, so that the program waits
+  // to print long before it has printed all.
+  const Host::Descriptor output(CheckCall(open(fifo.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC), "open"));
+  CheckCall(fcntl(output.Get(), F_SETPIPE_SZ, 4096), "fcntl");
+  Process program(MakeCommand({"tree", "OFFICE/files/docs/many"}), {.outputFile = fifo});
+  CheckCall(fcntl(output.Get(), F_SETFL, 0), "fcntl");
+
+  // The tree shows the files once the listing of their folder has ended, and no request is left to send.
+  std::string printed;
+  for (char buffer[512]; printed.find("── file0000") == std::string::npos;) {
+    const ssize_t count = read(output.Get(), buffer, sizeof buffer);
+    ASSERT_GT(count, 0) << printed;
+    printed.append(buffer, count);
+  }
+  kill(program.GetId(), SIGINT);
+  ASSERT_TRUE(program.AwaitOnStandardError("Cancelling"));
+  for (char buffer[16384]; read(output.Get(), buffer, sizeof buffer) > 0;) {
+  }
+  EXPECT_THAT(program.Finish(), FieldsAre(1, "",
+                                          "quarrin-host: Cancelling; press Ctrl-C again to quit at once.\n"
+                                          "quarrin-host: Cancelled.\n"));
 }
 
 TEST_F(Commands, CtrlCIsIgnoredWhenItWasIgnoredAtTheStart) {

@@ -81,11 +81,18 @@ TEST_F(RealServer, SaysThatTheConnectionWasRefused) {
   }
 }
 
-TEST_F(RealServer, SaysThatAShareHoldsNoFiles) {
-  for (const char* const location : {"OFFICE/nas/IPC$", "OFFICE/nas/IPC$/"}) {
-    EXPECT_THAT(Call({"ls", location}), FailsWith(1, "That share of the " + TheServer() + " holds no files."))
-        << location;
+TEST_F(RealServer, SaysThatAShareHoldsNoFilesWhateverItsCaseAndWhoeverAsks) {
+  const auto holdsNoFiles = AllOf(FailsWith(1, "That share of the " + TheServer() + " holds no files."),
+                                  Field(&Outcome::errors, Not(HasSubstr("password"))));
+  for (const Arguments& user : {Arguments{}, Arguments{"--user", "alice"}}) {
+    for (const char* const path : {"IPC$", "IPC$/", "ipc$", "printer", "Printer/"}) {
+      Arguments command = user;
+      command.insert(command.end(), {"ls", std::string("OFFICE/nas/") + path});
+      EXPECT_THAT(Call(command), holdsNoFiles) << PrintToString(command);
+    }
   }
+  // A guest is denied below it, too.
+  EXPECT_THAT(Call({"ls", "OFFICE/nas/printer/file"}), holdsNoFiles);
 }
 
 TEST_F(RealServer, SaysThatANameThatIsNoUtf8CannotBeSent) {
