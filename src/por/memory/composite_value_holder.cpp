@@ -1,8 +1,12 @@
 #include "por/memory/composite_value_holder.h"
 
 #include <algorithm>
+#include <bit>
+#include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
+#include <string_view>
 #include <utility>
 
 #include "por/memory/owned_items.h"
@@ -68,6 +72,43 @@ bool NameBefore(const PropertyPtr& left, const PropertyPtr& right) {
 
 namespace Detail {
 
+std::size_t PositionsByName::Find(const std::vector<PropertyPtr>& properties, const NameKey& name,
+                                  std::size_t hash) const noexcept {
+  if (slots_.empty()) {
+    return None;
+  }
+  const std::size_t mask = slots_.size() - 1;
+  for (std::size_t at = hash & mask; slots_[at].position != None; at = (at + 1) & mask) {
+    if (slots_[at].hash == hash && properties[slots_[at].position]->GetName() == name) {
+      return slots_[at].position;
+    }
+  }
+  return None;
+}
+
+void PositionsByName::Reserve(std::size_t count) {
+  if (2 * count <= slots_.size()) {
+    return;
+  }
+  // A power of two, so that a hash finds its first slot by a mask.
+  std::vector<Slot> previous =
+      std::exchange(slots_, std::vector<Slot>(std::bit_ceil(std::max<std::size_t>(16, 2 * count))));
+  for (const Slot& slot : previous) {
+    if (slot.position != None) {
+      Add(slot.hash, slot.position);
+    }
+  }
+}
+
+void PositionsByName::Add(std::size_t hash, std::size_t position) noexcept {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t at = hash & mask;
+  while (slots_[at].position != None) {
+    at = (at + 1) & mask;
+  }
+  slots_[at] = {hash, position};
+}
+
 void NameOrderedProperties::Set(PropertyPtr&& property) {
   // Most composites have a handful of properties, and growing to that one by one takes four allocations.
   constexpr std::size_t InitialCapacity = 8;
@@ -75,19 +116,31 @@ void NameOrderedProperties::Set(PropertyPtr&& property) {
   constexpr std::size_t FewProperties = 64;
   properties_.reserve(InitialCapacity);
 
-  if (unsorted_.load(std::memory_order_relaxed) == 0) {
-    const auto position = FirstNotBefore(properties_, property->GetName());
-    if (IsNamed(properties_, position, property->GetName())) {
-      *position = std::move(property);
-      return;
-    }
-    if (position == properties_.end() || properties_.size() < FewProperties) {
-      properties_.insert(position, std::move(property));
-      return;
-    }
+  const NameKey& name = property->GetName();
+  const std::size_t unsorted = unsorted_.load(std::memory_order_relaxed);
+  const std::span inOrder(properties_.data(), properties_.size() - unsorted);
+  const auto position = FirstNotBefore(inOrder, name);
+  if (IsNamed(inOrder, position, name)) {
+    *position = std::move(property);
+    return;
   }
+  if (unsorted == 0 && (position == inOrder.end() || properties_.size() < FewProperties)) {
+    properties_.insert(properties_.begin() + (position - inOrder.begin()), std::move(property));
+    return;
+  }
+  const std::size_t hash = std::hash<std::string_view>()(name.GetName());
+  if (const std::size_t waiting = waiting_.Find(properties_, name, hash); waiting != PositionsByName::None) {
+    properties_[waiting] = std::move(property);
+    return;
+  }
+
+  waiting_.Reserve(unsorted + 1);
   properties_.push_back(std::move(property));
-  unsorted_.store(unsorted_.load(std::memory_order_relaxed) + 1, std::memory_order_relaxed);
+  waiting_.Add(hash, properties_.size() - 1);
+  unsorted_.store(unsorted + 1, std::memory_order_relaxed);
+  if (unsorted + 1 >= inOrder.size()) {
+    SortIn();
+  }
 }
 
 void NameOrderedProperties::SortShared() const noexcept {
@@ -99,24 +152,10 @@ void NameOrderedProperties::SortShared() const noexcept {
 
 void NameOrderedProperties::SortIn() const noexcept {
   const auto middle = properties_.end() - static_cast<std::ptrdiff_t>(unsorted_.load(std::memory_order_relaxed));
-  std::stable_sort(middle, properties_.end(), NameBefore);
-  // Of one name, the one set last replaces the others and any that was in place.
-  for (auto position = middle; position != properties_.end(); ++position) {
-    const auto next = position + 1;
-    if (next != properties_.end() && (*next)->GetName() == (*position)->GetName()) {
-      position->reset();
-      continue;
-    }
-    const NameKey& name = (*position)->GetName();
-    const auto placed = std::partition_point(properties_.begin(), middle,
-                                             [&](const PropertyPtr& item) { return item->GetName() < name; });
-    if (placed != middle && (*placed)->GetName() == name) {
-      *placed = std::move(*position);
-    }
-  }
-  const auto end = std::remove(middle, properties_.end(), nullptr);
-  properties_.erase(end, properties_.end());
+  // Set keeps the names apart: none waits twice, and none that waits is held in order too.
+  std::sort(middle, properties_.end(), NameBefore);
   std::inplace_merge(properties_.begin(), middle, properties_.end(), NameBefore);
+  waiting_.Clear();
   unsorted_.store(0, std::memory_order_release);
 }
 

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstddef>
+#include <limits>
 #include <vector>
 
 #include "por/model/construction.h"
@@ -10,9 +11,33 @@ namespace Por {
 
 namespace Detail {
 
+// Positions in a vector of properties, found by the properties' names and the hashes that the caller gives them: open
+// addressing in a table kept at most half full. It allocates nothing until the first Reserve, and Clear frees it.
+class PositionsByName {
+ public:
+  static constexpr std::size_t None = std::numeric_limits<std::size_t>::max();
+
+  // The position of the property named `name`, whose hash is `hash`, or None.
+  std::size_t Find(const std::vector<PropertyPtr>& properties, const NameKey& name, std::size_t hash) const noexcept;
+  // Makes room for `count` positions in all. Throws what allocation throws, and then changes nothing.
+  void Reserve(std::size_t count);
+  // Reserve has made room for it.
+  void Add(std::size_t hash, std::size_t position) noexcept;
+  void Clear() noexcept { std::vector<Slot>().swap(slots_); }
+
+ private:
+  struct Slot {
+    std::size_t hash = 0;
+    std::size_t position = None;
+  };
+
+  std::vector<Slot> slots_;
+};
+
 // Properties in name order, one of each name. Those set out of that order in a large composite wait at the end until
-// the next read sorts them in, all at once: put in place one by one, each would move all those after it. Of a name set
-// more than once meanwhile, the last stays, as if each had replaced the one before.
+// the next read sorts them in, all at once: put in place one by one, each would move all those after it. The `Set`
+// after which as many wait as stand in order sorts them in itself, so that no read sorts more than half of the
+// composite. A name that is held already, in order or waiting, is replaced where it stands.
 //
 // Reads may come from several threads at once, as for any unit that nobody changes: the first of them sorts under a
 // lock that all composites share, and the others wait for it. Setting and removing still need the only access.
@@ -50,6 +75,8 @@ class NameOrderedProperties {
   void SortIn() const noexcept;
 
   mutable std::vector<PropertyPtr> properties_;
+  // Those that wait, so that a name set again is found without a search through them. Freed when they are sorted in.
+  mutable PositionsByName waiting_;
   // How many at the end are in the order in which they were set. Once it reads 0, the order is published.
   mutable std::atomic<std::size_t> unsorted_ = 0;
 };

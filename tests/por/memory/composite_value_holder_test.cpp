@@ -1,10 +1,13 @@
 #include "por/memory/composite_value_holder.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <thread>
 #include <utility>
 
 #include "por/model/visit.h"
+#include "tests/support/bytes_in_use.h"
 #include "tests/support/errors.h"
 #include "tests/support/units.h"
 
@@ -50,6 +53,36 @@ TEST(CompositeHolder, AmongManyPropertiesSetOutOfOrderTheLastOfANameStays) {
   EXPECT_EQ(iterator.Current()->GetName(), "p000");
   composite.Remove("p150");
   EXPECT_FALSE(Find(std::as_const(composite), "p150", [](const View::Property&) {}));
+}
+
+// Of 200 names set from the last to the first, 64 go in place, the next 64 wait until the last of them sorts them in,
+// and the rest wait. Were they held, 10,000 properties would take about 1.5 MB; the bound leaves room for blocks that
+// the allocator keeps for reuse.
+TEST(CompositeHolder, SettingANameOfALargeCompositeAgainAndAgainHoldsOnlyTheLast) {
+  std::string set = "{";
+  for (int i = 199; i >= 0; --i) {
+    set += "p" + std::to_string(100 + i) + ": " + std::to_string(i) + (i > 0 ? ", " : "}");
+  }
+  // In place from the first, sorted in by a later Set, waiting.
+  for (const NameKey& name : {NameKey("p250"), NameKey("p200"), NameKey("p150")}) {
+    SCOPED_TRACE(name.GetName());
+    const UnitPtr unit = MakeUnit(set);
+    auto& composite = ExpectValue<ValueTypeIndex::Composite>(*unit);
+
+    const std::ptrdiff_t before = BytesInUse();
+    for (std::uint32_t i = 1; i <= 10'000; ++i) {
+      composite.Set(Factory().CreateProperty(name, Factory().CreateDWord(i)));
+    }
+    EXPECT_LT(BytesInUse() - before, 16 * 1024);
+
+    int count = 0;
+    ForEach(std::as_const(composite), [&](const View::Property& property) {
+      EXPECT_EQ(property.GetName(), NameKey("p" + std::to_string(100 + count)));
+      EXPECT_EQ(Show(property.GetValue()), property.GetName() == name ? "10000" : std::to_string(count));
+      ++count;
+    });
+    EXPECT_EQ(count, 200);
+  }
 }
 
 TEST(CompositeHolder, ThreadsMayReadALargeCompositeSetOutOfOrderAtOnce) {
