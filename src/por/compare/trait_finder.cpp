@@ -1,11 +1,8 @@
 #include "por/compare/trait_finder.h"
 
 #include <algorithm>
-#include <functional>
-#include <string_view>
 
 #include "por/compare/equality.h"
-#include "por/compare/unit_hash.h"
 #include "por/model/view.h"
 
 namespace Por::Util {
@@ -13,10 +10,6 @@ namespace {
 
 // Up to this many traits of one name, looking at each of them costs less than indexing the set.
 constexpr std::size_t FewTraitsOfAName = 16;
-
-std::size_t HashTrait(const View::Trait& trait) {
-  return std::hash<std::string_view>()(trait.GetName().GetName()) * 31 + HashUnit(trait.GetValue());
-}
 
 bool AreEqual(const View::Trait& wanted, const View::Trait& trait) {
   return wanted.GetName() == trait.GetName() && AreUnitsEqual(wanted.GetValue(), trait.GetValue());
@@ -38,7 +31,7 @@ void TraitFinder::Index() {
     return;
   }
   std::size_t place = 0;
-  ForEach(traits_, [&](const View::Trait& trait) { byHash_.emplace(HashTrait(trait), std::pair(place++, &trait)); });
+  ForEach(traits_, [&](const View::Trait& trait) { byHash_.emplace(trait.GetHash(), std::pair(place++, &trait)); });
 }
 
 template <typename F>
@@ -53,7 +46,7 @@ void TraitFinder::Search(const View::Trait& wanted, F&& found) {
     return;
   }
   boost::container::small_vector<std::pair<std::size_t, const View::Trait*>, 4> candidates;
-  const auto [first, last] = byHash_.equal_range(HashTrait(wanted));
+  const auto [first, last] = byHash_.equal_range(wanted.GetHash());
   for (auto candidate = first; candidate != last; ++candidate) {
     candidates.push_back(candidate->second);
   }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "por/model/construction.h"
 
 namespace Por {
@@ -11,10 +13,12 @@ class TraitHolder final : public View::Trait {
 
   const NameKey& GetName() const override { return name_; }
   const View::Unit& GetValue() const override { return *value_; }
+  std::size_t GetHash() const override { return hash_; }
 
  private:
   NameKey name_;
   UnitPtr value_;
+  std::size_t hash_ = 0;
 };
 
 }  // namespace Por
