@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "por/compare/equality.h"
+#include "por/compare/unit_hash.h"
 #include "por/model/view.h"
 
 namespace Por::Util {
@@ -31,7 +32,7 @@ void TraitFinder::Index() {
     return;
   }
   std::size_t place = 0;
-  ForEach(traits_, [&](const View::Trait& trait) { byHash_.emplace(trait.GetHash(), std::pair(place++, &trait)); });
+  ForEach(traits_, [&](const View::Trait& trait) { byHash_.emplace(HashTrait(trait), std::pair(place++, &trait)); });
 }
 
 template <typename F>
@@ -46,7 +47,7 @@ void TraitFinder::Search(const View::Trait& wanted, F&& found) {
     return;
   }
   boost::container::small_vector<std::pair<std::size_t, const View::Trait*>, 4> candidates;
-  const auto [first, last] = byHash_.equal_range(wanted.GetHash());
+  const auto [first, last] = byHash_.equal_range(HashTrait(wanted));
   for (auto candidate = first; candidate != last; ++candidate) {
     candidates.push_back(candidate->second);
   }

@@ -71,7 +71,7 @@ std::size_t HashUnit(const View::Unit& unit) {
   // Each distinct hash once, in the order of their numbers: equal sets of traits hash their traits alike, whatever
   // their order and however many equal traits they hold.
   boost::container::small_vector<std::size_t, 8> traits;
-  ForEach(unit.GetTraits(), [&](const View::Trait& trait) { traits.push_back(trait.GetHash()); });
+  ForEach(unit.GetTraits(), [&](const View::Trait& trait) { traits.push_back(HashTrait(trait)); });
   std::sort(traits.begin(), traits.end());
   traits.erase(std::unique(traits.begin(), traits.end()), traits.end());
   std::size_t hash = HashValue(unit);
@@ -83,6 +83,11 @@ std::size_t HashUnit(const View::Unit& unit) {
 
 std::size_t HashTrait(const NameKey& name, const View::Unit& value) {
   return Mix(HashName(name), HashUnit(value));
+}
+
+std::size_t HashTrait(const View::Trait& trait) {
+  const auto* const known = dynamic_cast<const TraitWithHash*>(&trait);
+  return known != nullptr ? known->GetHash() : HashTrait(trait.GetName(), trait.GetValue());
 }
 
 }  // namespace Por::Util

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "por/compare/order.h"
+#include "por/compare/unit_hash.h"
 #include "por/memory/owned_items.h"
 #include "por/model/null_unit.h"
 
@@ -93,7 +94,7 @@ void TraitsHolder::Add(TraitPtr trait) {
     return;
   }
   ByHash& byHash = many_->at(name);
-  const std::size_t hash = trait->GetHash();
+  const std::size_t hash = Util::HashTrait(*trait);
   const auto [sameFirst, sameLast] = byHash.equal_range(hash);
   if (std::any_of(sameFirst, sameLast,
                   [&](const auto& same) { return Util::CompareUnits(value, same.second->GetValue()) == 0; })) {
@@ -120,7 +121,7 @@ std::uint32_t TraitsHolder::Remove(const NameKey& name) {
 void TraitsHolder::IndexName(const NameKey& name) {
   ByHash byHash;
   for (auto position = FirstNotBefore(traits_, name); IsNamed(traits_, position, name); ++position) {
-    byHash.emplace((*position)->GetHash(), position->get());
+    byHash.emplace(Util::HashTrait(**position), position->get());
   }
   if (many_ == nullptr) {
     many_ = std::make_unique<std::map<NameKey, ByHash>>();

@@ -26,9 +26,6 @@ class Trait : public Common::NonCopyable {
  public:
   virtual const NameKey& GetName() const = 0;
   virtual const Unit& GetValue() const = 0;
-  // Util::HashTrait of the trait. Since the trait never changes, it is worked out once, and the indexes of the units
-  // above it do not hash the tree below it again.
-  virtual std::size_t GetHash() const = 0;
 };
 
 // The traits of a unit, ordered by name and then by value. One name may occur several times. A trait keeps its address

@@ -11,21 +11,38 @@ namespace {
 
 using namespace Testing;
 
-// Hands out each trait of a set twice, as a set that keeps equal traits would.
+// A trait of another factory, which does not know its hash.
+class ForeignTrait final : public View::Trait {
+ public:
+  explicit ForeignTrait(const View::Trait& trait) : trait_(trait) {}
+
+  const NameKey& GetName() const override { return trait_.GetName(); }
+  const View::Unit& GetValue() const override { return trait_.GetValue(); }
+
+ private:
+  const View::Trait& trait_;
+};
+
+// Hands out each trait of a set twice, as a set that keeps equal traits would: as it is, and as one of another factory.
 class TraitsTwice final : public View::Traits {
  public:
   explicit TraitsTwice(const View::Traits& traits) : traits_(traits) {}
 
   void ForEach(ItemProcessor<const View::Trait>& processor) const override {
     Por::ForEach(traits_,
-                 [&](const View::Trait& trait) { return processor.Process(trait) || processor.Process(trait); });
+                 [&](const View::Trait& trait) { return processor.Process(trait) || Foreign(trait, processor); });
   }
   void Find(const NameKey& name, ItemProcessor<const View::Trait>& processor) const override {
     ForEachNamed(traits_, name,
-                 [&](const View::Trait& trait) { return processor.Process(trait) || processor.Process(trait); });
+                 [&](const View::Trait& trait) { return processor.Process(trait) || Foreign(trait, processor); });
   }
 
  private:
+  static bool Foreign(const View::Trait& trait, ItemProcessor<const View::Trait>& processor) {
+    const ForeignTrait foreign(trait);
+    return processor.Process(foreign);
+  }
+
   const View::Traits& traits_;
 };
 
