@@ -41,9 +41,10 @@ class BlobConsumer final : public Por::Util::BinaryDataConsumer {
   Por::Blob& bytes_;
 };
 
-// The route of a nil that carries `count` traits "A" of the dwords 0, 1, 2 ..., in the order in which they are written.
-// Written event by event, for building the unit first would take the time that is measured.
-Por::Blob MakeRouteWithTraitsOfOneName(int count) {
+// The route of a nil that carries `count` traits "A", in the order in which they are written: of the dwords 0, 1, 2
+// ..., or, when `nested`, of nils that each carry a trait "v" of such a dword, so that they differ only in their
+// traits. Written event by event, for building the unit first would take the time that is measured.
+Por::Blob MakeRouteWithTraitsOfOneName(int count, bool nested = false) {
   Por::Blob bytes;
   BlobConsumer consumer(bytes);
   Por::Util::BinaryDataProvider route(consumer);
@@ -52,17 +53,39 @@ Por::Blob MakeRouteWithTraitsOfOneName(int count) {
   for (int i = 0; i < count; ++i) {
     route.Trait("A");
     route.BeginUnit();
+    if (nested) {
+      route.Nil();
+      route.Trait("v");
+      route.BeginUnit();
+    }
     route.DWord(static_cast<std::uint32_t>(i));
+    if (nested) {
+      route.End();
+    }
     route.End();
   }
   route.End();
   return bytes;
 }
 
-Por::UnitPtr MakeArray(int count, std::uint32_t first, std::uint32_t step) {
+Por::UnitPtr MakeDWord(std::uint32_t value) {
+  return Factory().CreateDWord(value);
+}
+
+// [nil<v: value>]: such arrays differ only in the traits of their elements.
+Por::UnitPtr MakeArrayOfNilWithTrait(std::uint32_t value) {
+  Por::UnitPtr nil = Factory().CreateNil();
+  Por::Util::AddTrait(*nil, "v", MakeDWord(value), Factory());
+  Por::UnitPtr array = Factory().CreateArray();
+  Por::AppendToArray(*array, std::move(nil));
+  return array;
+}
+
+Por::UnitPtr MakeArray(int count, std::uint32_t first, std::uint32_t step,
+                       Por::UnitPtr (*makeElement)(std::uint32_t) = MakeDWord) {
   Por::UnitPtr array = Factory().CreateArray();
   for (int i = 0; i < count; ++i) {
-    Por::AppendToArray(*array, Factory().CreateDWord(first + step * static_cast<std::uint32_t>(i)));
+    Por::AppendToArray(*array, makeElement(first + step * static_cast<std::uint32_t>(i)));
   }
   return array;
 }
@@ -75,15 +98,23 @@ void ReadRouteWithTraitsOfOneName(benchmark::State& state) {
 }
 BENCHMARK(ReadRouteWithTraitsOfOneName)->Arg(Fewer)->Arg(More)->Unit(benchmark::kMillisecond);
 
-void CopyAndCompareTraitsOfOneName(benchmark::State& state) {
-  const Por::UnitPtr unit =
-      Por::Util::UnitFromBlob(MakeRouteWithTraitsOfOneName(static_cast<int>(state.range(0))), Factory());
+void CopyAndCompare(benchmark::State& state, const Por::Blob& route) {
+  const Por::UnitPtr unit = Por::Util::UnitFromBlob(route, Factory());
   for (auto _ : state) {
     const Por::UnitPtr copy = Por::Util::CopyUnit(*unit, Factory());
     benchmark::DoNotOptimize(Por::Util::AreUnitsEqual(*copy, *unit));
   }
 }
+
+void CopyAndCompareTraitsOfOneName(benchmark::State& state) {
+  CopyAndCompare(state, MakeRouteWithTraitsOfOneName(static_cast<int>(state.range(0))));
+}
 BENCHMARK(CopyAndCompareTraitsOfOneName)->Arg(Fewer)->Arg(More)->Unit(benchmark::kMillisecond);
+
+void CopyAndCompareTraitsDifferingInTheirTraits(benchmark::State& state) {
+  CopyAndCompare(state, MakeRouteWithTraitsOfOneName(static_cast<int>(state.range(0)), true));
+}
+BENCHMARK(CopyAndCompareTraitsDifferingInTheirTraits)->Arg(Fewer)->Arg(More)->Unit(benchmark::kMillisecond);
 
 void AssignArrayOntoArray(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
@@ -96,10 +127,10 @@ void AssignArrayOntoArray(benchmark::State& state) {
 BENCHMARK(AssignArrayOntoArray)->Arg(Fewer)->Arg(More)->Unit(benchmark::kMillisecond);
 
 // Every other element of the destination is removed.
-void ApplyArrayDiffWithRemovals(benchmark::State& state) {
+void ApplyArrayDiffRemovingEveryOther(benchmark::State& state, Por::UnitPtr (*makeElement)(std::uint32_t)) {
   const int count = static_cast<int>(state.range(0));
-  const Por::UnitPtr destination = MakeArray(count, 0, 1);
-  const Por::UnitPtr diff = MakeArray(count / 2, 0, 2);
+  const Por::UnitPtr destination = MakeArray(count, 0, 1, makeElement);
+  const Por::UnitPtr diff = MakeArray(count / 2, 0, 2, makeElement);
   Por::ForEach(Por::GetArrayValue(*diff), [](Por::Construction::Unit& element) {
     Por::Util::AddFlagTrait(element, Por::DiffMarkers::Removed, Factory());
   });
@@ -108,7 +139,16 @@ void ApplyArrayDiffWithRemovals(benchmark::State& state) {
                                                        Por::GetArrayValue(std::as_const(*diff)), Factory()));
   }
 }
+
+void ApplyArrayDiffWithRemovals(benchmark::State& state) {
+  ApplyArrayDiffRemovingEveryOther(state, MakeDWord);
+}
 BENCHMARK(ApplyArrayDiffWithRemovals)->Arg(Fewer)->Arg(More)->Unit(benchmark::kMillisecond);
+
+void ApplyArrayDiffRemovingValuesDifferingInTheirTraits(benchmark::State& state) {
+  ApplyArrayDiffRemovingEveryOther(state, MakeArrayOfNilWithTrait);
+}
+BENCHMARK(ApplyArrayDiffRemovingValuesDifferingInTheirTraits)->Arg(Fewer)->Arg(More)->Unit(benchmark::kMillisecond);
 
 // The names are set from the last to the first.
 void BuildCompositeOutOfNameOrder(benchmark::State& state) {
@@ -132,8 +172,13 @@ Ratio Growth(const std::string& benchmark) {
 }
 
 const std::array Ratios = {
-    Growth("ReadRouteWithTraitsOfOneName"), Growth("CopyAndCompareTraitsOfOneName"), Growth("AssignArrayOntoArray"),
-    Growth("ApplyArrayDiffWithRemovals"),   Growth("BuildCompositeOutOfNameOrder"),
+    Growth("ReadRouteWithTraitsOfOneName"),
+    Growth("CopyAndCompareTraitsOfOneName"),
+    Growth("CopyAndCompareTraitsDifferingInTheirTraits"),
+    Growth("AssignArrayOntoArray"),
+    Growth("ApplyArrayDiffWithRemovals"),
+    Growth("ApplyArrayDiffRemovingValuesDifferingInTheirTraits"),
+    Growth("BuildCompositeOutOfNameOrder"),
 };
 
 }  // namespace

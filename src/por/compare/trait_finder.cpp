@@ -1,8 +1,6 @@
 #include "por/compare/trait_finder.h"
 
 #include <algorithm>
-#include <functional>
-#include <string_view>
 
 #include "por/compare/equality.h"
 #include "por/compare/unit_hash.h"
@@ -13,10 +11,6 @@ namespace {
 
 // Up to this many traits of one name, looking at each of them costs less than indexing the set.
 constexpr std::size_t FewTraitsOfAName = 16;
-
-std::size_t HashTrait(const View::Trait& trait) {
-  return std::hash<std::string_view>()(trait.GetName().GetName()) * 31 + HashUnit(trait.GetValue());
-}
 
 bool AreEqual(const View::Trait& wanted, const View::Trait& trait) {
   return wanted.GetName() == trait.GetName() && AreUnitsEqual(wanted.GetValue(), trait.GetValue());

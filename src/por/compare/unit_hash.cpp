@@ -1,9 +1,12 @@
 #include "por/compare/unit_hash.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string_view>
 #include <type_traits>
+
+#include <boost/container/small_vector.hpp>
 
 #include "por/model/visit.h"
 
@@ -65,16 +68,26 @@ std::size_t HashValue(const View::Unit& unit) {
 }
 
 std::size_t HashUnit(const View::Unit& unit) {
+  // Each distinct hash once, in the order of their numbers: equal sets of traits hash their traits alike, whatever
+  // their order and however many equal traits they hold.
+  boost::container::small_vector<std::size_t, 8> traits;
+  ForEach(unit.GetTraits(), [&](const View::Trait& trait) { traits.push_back(HashTrait(trait)); });
+  std::sort(traits.begin(), traits.end());
+  traits.erase(std::unique(traits.begin(), traits.end()), traits.end());
   std::size_t hash = HashValue(unit);
-  // A set hands out its traits by name, so the traits of one name come together.
-  const View::Trait* previous = nullptr;
-  ForEach(unit.GetTraits(), [&](const View::Trait& trait) {
-    if (previous == nullptr || previous->GetName() != trait.GetName()) {
-      hash = Mix(hash, HashName(trait.GetName()));
-    }
-    previous = &trait;
-  });
+  for (const std::size_t trait : traits) {
+    hash = Mix(hash, trait);
+  }
   return hash;
+}
+
+std::size_t HashTrait(const NameKey& name, const View::Unit& value) {
+  return Mix(HashName(name), HashUnit(value));
+}
+
+std::size_t HashTrait(const View::Trait& trait) {
+  const auto* const known = dynamic_cast<const TraitWithHash*>(&trait);
+  return known != nullptr ? known->GetHash() : HashTrait(trait.GetName(), trait.GetValue());
 }
 
 }  // namespace Por::Util

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "por/compare/unit_hash.h"
 #include "por/model/null_unit.h"
 
 namespace Por {
@@ -10,6 +11,7 @@ TraitHolder::TraitHolder(NameKey name, UnitPtr value) : name_(std::move(name)), 
   if (!value_) {
     ThrowNullUnit(QUARRIN_HERE);
   }
+  hash_ = Util::HashTrait(name_, *value_);
 }
 
 }  // namespace Por

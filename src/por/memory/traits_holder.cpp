@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "por/compare/order.h"
+#include "por/compare/unit_hash.h"
 #include "por/memory/owned_items.h"
 #include "por/model/null_unit.h"
 
@@ -15,6 +16,40 @@ using Detail::IsNamed;
 
 // Up to this many traits of one name, a new one is compared with each of them.
 constexpr std::ptrdiff_t FewTraitsOfAName = 16;
+
+namespace {
+
+using Position = std::vector<TraitPtr>::iterator;
+
+// The first of the traits that `value` is not greater than. A search of our own, for a standard one may not be handed
+// such an order.
+Position Bisect(Position first, Position last, const View::Unit& value) {
+  auto count = last - first;
+  while (count > 0) {
+    const auto half = count / 2;
+    if (Util::CompareUnits(value, (*(first + half))->GetValue()) > 0) {
+      first += half + 1;
+      count -= half + 1;
+    } else {
+      count = half;
+    }
+  }
+  return first;
+}
+
+// Runs `index` for a trait just placed, and takes the trait out again should it fail: an indexed name has each of its
+// traits in the index.
+template <typename F>
+void IndexOrUndo(std::vector<TraitPtr>& traits, Position placed, F&& index) {
+  try {
+    index();
+  } catch (...) {
+    traits.erase(placed);
+    throw;
+  }
+}
+
+}  // namespace
 
 void TraitsHolder::ForEach(ItemProcessor<const View::Trait>& processor) const {
   Detail::ProcessEach(traits_, processor);
@@ -36,11 +71,13 @@ void TraitsHolder::Add(TraitPtr trait) {
   const auto first = FirstNotBefore(traits_, name);
   const auto last =
       std::partition_point(first, traits_.end(), [&](const TraitPtr& item) { return item->GetName() == name; });
-  // The order of units is no strict weak order, so bisection is exact only where the units of the name order well.
-  // Among a few, every trait of the name is looked at; among many, that would cost as much as the square of their
-  // number, so there they are bisected, which gives the same place wherever their order is consistent.
-  if (last - first <= FewTraitsOfAName) {
-    std::optional<std::vector<TraitPtr>::iterator> firstGreater;
+  const auto held = last - first;
+  // Among a few, every trait of the name is looked at. Among many, that would cost as much as the square of their
+  // number, so there an index by hash finds those that may compare equal, and the place is bisected: the order of
+  // units is no strict weak order, so bisection gives the same place only where the units of the name order well, but
+  // whether an equal trait is held is decided exactly as by a look at each.
+  if (held <= FewTraitsOfAName) {
+    std::optional<Position> firstGreater;
     for (auto position = first; position != last; ++position) {
       const int order = Util::CompareUnits(value, (*position)->GetValue());
       if (order == 0) {
@@ -50,25 +87,21 @@ void TraitsHolder::Add(TraitPtr trait) {
         firstGreater = position;
       }
     }
-    traits_.insert(firstGreater.value_or(last), std::move(trait));
-    return;
-  }
-  // A search of our own, for a standard one may not be handed such an order.
-  auto low = first;
-  auto count = last - first;
-  while (count > 0) {
-    const auto half = count / 2;
-    if (Util::CompareUnits(value, (*(low + half))->GetValue()) > 0) {
-      low += half + 1;
-      count -= half + 1;
-    } else {
-      count = half;
+    const auto placed = traits_.insert(firstGreater.value_or(last), std::move(trait));
+    if (held == FewTraitsOfAName) {
+      IndexOrUndo(traits_, placed, [&] { IndexName(name); });
     }
-  }
-  if (low != last && Util::CompareUnits(value, (*low)->GetValue()) == 0) {
     return;
   }
-  traits_.insert(low, std::move(trait));
+  ByHash& byHash = many_->at(name);
+  const std::size_t hash = Util::HashTrait(*trait);
+  const auto [sameFirst, sameLast] = byHash.equal_range(hash);
+  if (std::any_of(sameFirst, sameLast,
+                  [&](const auto& same) { return Util::CompareUnits(value, same.second->GetValue()) == 0; })) {
+    return;
+  }
+  const auto placed = traits_.insert(Bisect(first, last, value), std::move(trait));
+  IndexOrUndo(traits_, placed, [&] { byHash.emplace(hash, placed->get()); });
 }
 
 std::uint32_t TraitsHolder::Remove(const NameKey& name) {
@@ -78,8 +111,22 @@ std::uint32_t TraitsHolder::Remove(const NameKey& name) {
     ++last;
   }
   const auto count = static_cast<std::uint32_t>(last - first);
+  if (many_ != nullptr) {
+    many_->erase(name);
+  }
   traits_.erase(first, last);
   return count;
+}
+
+void TraitsHolder::IndexName(const NameKey& name) {
+  ByHash byHash;
+  for (auto position = FirstNotBefore(traits_, name); IsNamed(traits_, position, name); ++position) {
+    byHash.emplace(Util::HashTrait(**position), position->get());
+  }
+  if (many_ == nullptr) {
+    many_ = std::make_unique<std::map<NameKey, ByHash>>();
+  }
+  many_->emplace(name, std::move(byHash));
 }
 
 }  // namespace Por

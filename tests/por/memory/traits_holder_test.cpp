@@ -3,6 +3,8 @@
 #include <string>
 
 #include "por/access/copy_unit.h"
+#include "por/access/traits.h"
+#include "por/build/blob_walking_route.h"
 #include "por/compare/equality.h"
 #include "tests/support/errors.h"
 #include "tests/support/units.h"
@@ -55,6 +57,45 @@ TEST(TraitSet, OrdersAndDropsAlikeAmongManyTraitsOfOneName) {
   EXPECT_TRUE(Util::AreTraitsIncluded(*unit, *copy));
   EXPECT_FALSE(Util::AreTraitsIncluded(*copy, *unit));
   EXPECT_EQ(unit->GetTraits().Remove("A"), 41U);
+}
+
+// Values that do not order consistently must not let an equal trait in, however many traits share its name. Where
+// they order in a circle, a copy may hold them in another order, but no other traits.
+TEST(TraitSet, DropsAnEqualTraitAmongManyWhateverTheirOrder) {
+  const auto run = [](int first, int last, const std::string& suffix) {
+    std::string text;
+    for (int i = first; i <= last; ++i) {
+      text += "A: " + std::to_string(i) + suffix + ", ";
+    }
+    return text;
+  };
+  const std::string halves = run(0, 9, ".5") + "A: nan, " + run(10, 19, ".5");
+  // 1<a, b> < 1<a, c> < 1<b> < 1<a, b>.
+  const std::string circle = "A: 1<a, b>, A: 1<a, c>, A: 1<b>, ";
+  const struct {
+    std::string added;
+    std::string stored;
+    std::string copied;
+  } cases[] = {
+      {"1<" + halves + "A: 5.5, B>", "1<" + halves + "B>", "1<" + halves + "B>"},
+      {"1<" + run(0, 19, "") + circle + circle + "B>",
+       "1<A: 0, A: 1, A: 1<b>, A: 1<a, b>, A: 1<a, c>, " + run(2, 19, "") + "B>",
+       "1<A: 0, A: 1, A: 1<a, c>, A: 1<b>, A: 1<a, b>, " + run(2, 19, "") + "B>"},
+  };
+  for (const auto& [added, stored, copied] : cases) {
+    SCOPED_TRACE(added);
+    const UnitPtr unit = MakeUnit(added);
+    EXPECT_EQ(Show(*unit), stored);
+    EXPECT_EQ(Show(*Util::CopyUnit(*unit, Factory())), copied);
+    Blob route;
+    Util::UnitToBlob(*unit, route);
+    EXPECT_EQ(Show(*Util::UnitFromBlob(route, Factory())), copied);
+
+    // Removing the name takes its index too, and adding as many again makes a new one.
+    unit->GetTraits().Remove("A");
+    Util::CopyTraits(*MakeUnit(added), *unit, Factory());
+    EXPECT_EQ(Show(*unit), copied);
+  }
 }
 
 TEST(TraitSet, FindsAndRemovesAllTraitsOfOneName) {
