@@ -2,11 +2,13 @@
 
 #include <atomic>
 #include <exception>
+#include <memory>
 #include <optional>
 #include <utility>
 
 #include "async/action.h"
 #include "async/job_control.h"
+#include "host/platform/async_service.h"
 #include "host/platform/thread_pool.h"
 
 namespace Host {
@@ -23,10 +25,12 @@ class Courier {
 
   // Calls `deliver`, which must be copyable, exactly once, and completes the handler with what that throws, or else
   // with success. Returns true when both have happened already. What `deliver` holds is let go before the handler is
-  // completed: it may belong to the module, which the host may unload as soon as its last request has ended.
+  // completed: it may belong to the module, which the host may unload as soon as its last request has ended. That
+  // waits, through DrainAsyncService(), until the delivery has left the handler, which runs the module's code.
   template <typename Function>
   bool Deliver(Function deliver, Async::ActionHandler& handler) {
-    auto task = [deliver = std::optional(std::move(deliver)), &handler]() mutable {
+    auto task = [deliver = std::optional(std::move(deliver)), &handler,
+                 call = std::shared_ptr<RunCounter>(CountModuleCall())]() mutable {
       const Common::Error result = ResultOf(*deliver);
       deliver.reset();
       Async::SafeFinishRun(handler, result);

@@ -29,7 +29,7 @@ class LoadedModule final : private Core::AddonRegistrar {
   LoadedModule(const std::string& file, Runtime::ComponentProvider& components,
                int traceLevel = Common::TraceLevels::Information);
 
-  // Waits for the asynchronous service to release the module's work, then unloads it.
+  // Waits for the asynchronous service and the components' deliveries to release the module's work, then unloads it.
   ~LoadedModule();
 
   // In the order in which they were handed over.

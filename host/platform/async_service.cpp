@@ -70,6 +70,7 @@ class AsyncService final : public Async::Service, private Async::MetronomeSource
   Async::ThreadEnvironmentManager* GetThreadEnvironmentManager() override { return &environments_; }
 
   void Drain() { runs_.WaitUntilNoneIsOpen(); }
+  RunCounter::Token CountCall() noexcept { return runs_.Open(); }
 
  private:
   Async::Metronome* GetMetronome(int period) override {
@@ -103,6 +104,10 @@ Async::Service* ReplaceAsyncService(Async::Service* service) {
 
 void DrainAsyncService() {
   OwnService().Drain();
+}
+
+RunCounter::Token CountModuleCall() noexcept {
+  return OwnService().CountCall();
 }
 
 }  // namespace Host

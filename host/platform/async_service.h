@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/platform/run_counter.h"
 #include "platform/async_service.h"
 
 // The host's own service runs each work on a pool thread, never inline, and starts it even while all other threads are
@@ -11,7 +12,12 @@ namespace Host {
 QUARRIN_API Async::Service* ReplaceAsyncService(Async::Service* service);
 
 // Waits until the host's own service has completed and released every work and every wait for a beat, including those
-// that they start. Call it before unloading a module, and not from a thread of the service.
+// that they start, and until every call counted by CountModuleCall() has ended. Call it before unloading a module, and
+// not from a thread of the service.
 QUARRIN_API void DrainAsyncService();
+
+// Counts a call into a module that another thread of the host is to make, such as a delivery of its data store, for as
+// long as the token is held: hold it until the call has returned, for the module's code runs until then.
+QUARRIN_API RunCounter::Token CountModuleCall() noexcept;
 
 }  // namespace Host

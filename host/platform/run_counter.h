@@ -5,11 +5,13 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/api.h"
+
 namespace Host {
 
 // Counts the runs that may still call into the code of their caller.
-class RunCounter {
-  struct Closer {
+class QUARRIN_API RunCounter {
+  struct QUARRIN_API Closer {
     void operator()(RunCounter* counter) const noexcept;
   };
 
