@@ -9,9 +9,6 @@
 namespace Por::Util {
 namespace {
 
-// Up to this many traits of one name, looking at each of them costs less than indexing the set.
-constexpr std::size_t FewTraitsOfAName = 16;
-
 bool AreEqual(const View::Trait& wanted, const View::Trait& trait) {
   return wanted.GetName() == trait.GetName() && AreUnitsEqual(wanted.GetValue(), trait.GetValue());
 }
@@ -28,7 +25,7 @@ void TraitFinder::Index() {
     longestRun = std::max(longestRun, run);
     previous = &trait;
   });
-  if (longestRun <= FewTraitsOfAName) {
+  if (longestRun <= FewUnitsToIndex) {
     return;
   }
   std::size_t place = 0;

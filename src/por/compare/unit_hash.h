@@ -10,6 +10,9 @@
 // Each takes in the whole tree below it, traits included, but takes the hash of a trait that knows its own from it.
 namespace Por::Util {
 
+// Up to this many units to search among, a look at each costs less than an index by hash of them all.
+inline constexpr std::size_t FewUnitsToIndex = 16;
+
 // A trait that worked out its HashTrait when it was made, which it may, as a trait never changes. The in-memory trait
 // is one, so that the indexes at each level of a deep unit do not hash the tree below them again. A trait of another
 // factory, such as the host's, need not be one: its hash is then worked out each time.

@@ -14,9 +14,6 @@ namespace Por {
 using Detail::FirstNotBefore;
 using Detail::IsNamed;
 
-// Up to this many traits of one name, a new one is compared with each of them.
-constexpr std::ptrdiff_t FewTraitsOfAName = 16;
-
 namespace {
 
 using Position = std::vector<TraitPtr>::iterator;
@@ -71,12 +68,12 @@ void TraitsHolder::Add(TraitPtr trait) {
   const auto first = FirstNotBefore(traits_, name);
   const auto last =
       std::partition_point(first, traits_.end(), [&](const TraitPtr& item) { return item->GetName() == name; });
-  const auto held = last - first;
+  const auto held = static_cast<std::size_t>(last - first);
   // Among a few, every trait of the name is looked at. Among many, that would cost as much as the square of their
   // number, so there an index by hash finds those that may compare equal, and the place is bisected: the order of
   // units is no strict weak order, so bisection gives the same place only where the units of the name order well, but
   // whether an equal trait is held is decided exactly as by a look at each.
-  if (held <= FewTraitsOfAName) {
+  if (held <= Util::FewUnitsToIndex) {
     std::optional<Position> firstGreater;
     for (auto position = first; position != last; ++position) {
       const int order = Util::CompareUnits(value, (*position)->GetValue());
@@ -88,7 +85,7 @@ void TraitsHolder::Add(TraitPtr trait) {
       }
     }
     const auto placed = traits_.insert(firstGreater.value_or(last), std::move(trait));
-    if (held == FewTraitsOfAName) {
+    if (held == Util::FewUnitsToIndex) {
       IndexOrUndo(traits_, placed, [&] { IndexName(name); });
     }
     return;

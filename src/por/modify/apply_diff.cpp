@@ -114,13 +114,13 @@ UnitPtr MakeNewProperty(const View::Unit& change, UnitFactory& factory) {
 class RemovedValues {
  public:
   explicit RemovedValues(const ArrayValueHolder& removed) : removed_(removed) {
-    if (removed.GetSize() > FewRemovedValues) {
+    if (removed.GetSize() > FewUnitsToIndex) {
       ForEach(removed, [&](const View::Unit& value) { byHash_.emplace(HashValue(value), &value); });
     }
   }
 
   bool Contains(const View::Unit& value) const {
-    if (removed_.GetSize() <= FewRemovedValues) {
+    if (removed_.GetSize() <= FewUnitsToIndex) {
       return ArrayContainsValue(ViewObjectRef(removed_), value);
     }
     const auto [first, last] = byHash_.equal_range(HashValue(value));
@@ -128,8 +128,6 @@ class RemovedValues {
   }
 
  private:
-  static constexpr std::size_t FewRemovedValues = 16;
-
   const ArrayValueHolder& removed_;
   std::unordered_multimap<std::size_t, const View::Unit*> byHash_;
 };
