@@ -197,10 +197,10 @@ TEST(UnparseUri, RefusesAPathThatWouldReadBackAsAHost) {
       {u"\\/x", u"\\/x"},
       {u"//ann:secret@h/x", u"//ann@h/x"},
   };
-  for (const auto& [path, quoted] : cases) {
-    const Error error = ErrorThrownBy([&] { return UnparseUri({u"file", u"", u"", -1, path, u"", u""}); });
+  for (const auto& row : cases) {
+    const Error error = ErrorThrownBy([&] { return UnparseUri({u"file", u"", u"", -1, row.first, u"", u""}); });
     EXPECT_EQ(error.GetCode(), 0x260004U);
-    EXPECT_EQ(ViewOf(error.GetWideTextProperty("string")), quoted);
+    EXPECT_EQ(ViewOf(error.GetWideTextProperty("string")), row.second);
   }
   // So too where the path came from a text that held the password.
   EXPECT_EQ(
