@@ -1,5 +1,8 @@
 #include "smb/smb_item_key.h"
 
+#include <optional>
+#include <utility>
+
 #include "common/error/error.h"
 #include "common/uri/query_string.h"
 #include "common/uri/uri.h"
@@ -59,6 +62,11 @@ Common::String GetSmbKeyPath(const Common::String& localId) {
 
 Common::String GetSmbKeyWorkgroup(const Common::String& localId) {
   return GetSmbKeyValue(localId, WorkgroupKey);
+}
+
+Common::String GetSmbChildWorkgroup(const Common::String& parentId) {
+  std::optional<Common::String> workgroup = Common::FindCheckedQueryValue(parentId, WorkgroupKey);
+  return workgroup ? *std::move(workgroup) : SmbWorkgroupName(GetSmbKeyPath(parentId));
 }
 
 Common::String SmbWorkgroupName(const Common::String& path) {

@@ -105,7 +105,7 @@ class SmbResolveStrategy final : public ResolveStrategyBase {
         return MakeSmbKeyId(path, SmbWorkgroupName(path));
       };
     }
-    return [workgroup = GetSmbKeyWorkgroup(parent.localId)](const Entry& child) {
+    return [workgroup = GetSmbChildWorkgroup(parent.localId)](const Entry& child) {
       return MakeSmbKeyId(Ask(child, &Entry::GetName), workgroup);
     };
   }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/text/utf.h"
 #include "tests/support/errors.h"
 
 namespace QelFileItemProvider {
@@ -39,6 +40,20 @@ TEST(SmbItemKey, AnIdWithoutTheKeyIsItsOwnValue) {
   }
 }
 
+TEST(SmbItemKey, ChildrenTakeTheWorkgroupOfTheIdOrElseTheOneThatItsPathNames) {
+  const std::pair<const char16_t*, const char16_t*> cases[] = {
+      {u"PATH=smb%3a%2f%2fh&WORKGROUP=W", u"W"},
+      {u"PATH=smb%3a%2f%2fh&WORKGROUP=", u""},
+      {u"smb://h/s/d", u""},
+      {u"smb://h/s/x=y", u""},
+      {u"smb:/#W", u"W"},
+      {u"PATH=vvfs%3a%2fsmb%3fsmb%3a%2f%2523W", u"W"},
+  };
+  for (const auto& [id, workgroup] : cases) {
+    EXPECT_EQ(GetSmbChildWorkgroup(id), workgroup) << Common::ConvertToUtf8(id);
+  }
+}
+
 TEST(SmbItemKey, ABadValueAnywhereInTheIdFailsEachLookup) {
   const std::pair<const char16_t*, Common::ErrorCode> cases[] = {
       {u"PATH=smb%3a%2f%2fh%2fs&WORKGROUP=&X=%ff", 0x260003},
@@ -49,6 +64,7 @@ TEST(SmbItemKey, ABadValueAnywhereInTheIdFailsEachLookup) {
     const Common::String id = text;
     EXPECT_ERROR(code, GetSmbKeyPath(id));
     EXPECT_ERROR(code, GetSmbKeyWorkgroup(id));
+    EXPECT_ERROR(code, GetSmbChildWorkgroup(id));
   }
 }
 

@@ -139,8 +139,19 @@ TEST_F(SmbProvider, AParentKeyOutsideAWorkgroupNamesItsParentWhateverItsPathHold
       .children.push_back(std::make_shared<ScriptedEntry>(u"smb://other/s/x"));
   const auto share = std::make_shared<ScriptedEntry>(u"smb://h/s", EntryKind::Share);
   ASSERT_EQ(Create(), Common::Success);
-  // Names that a server chose, which as ids would name another location or put it in a workgroup.
-  for (const Common::String name : {u"smb://h/s/a=1&PATH=smb://other/s", u"smb://h/s/b=1&WORKGROUP=W"}) {
+  const AssertionRecorder assertions;
+  // Ordinary names are their own ids. Names that a server chose, which as ids would name another location or put it
+  // in a workgroup, are not.
+  const std::pair<const char16_t*, const char16_t*> cases[] = {
+      {u"smb://h/s/d", u"smb://h/s/d"},
+      {u"smb://h/s/a&b", u"smb://h/s/a&b"},
+      {u"smb://h/s/x=y", u"smb://h/s/x=y"},
+      {u"smb://h/s/a=1&PATH=smb://other/s",
+       u"PATH=smb%3a%2f%2fh%2fs%2fa%3d1%26PATH%3dsmb%3a%2f%2fother%2fs&WORKGROUP="},
+      {u"smb://h/s/b=1&WORKGROUP=W", u"PATH=smb%3a%2f%2fh%2fs%2fb%3d1%26WORKGROUP%3dW&WORKGROUP="},
+  };
+  for (const auto& [text, parentId] : cases) {
+    const Common::String name = text;
     SCOPED_TRACE(Common::ConvertToUtf8(name));
     const Zat::ItemKey file{MakeSmbKeyId(name + u"/f", u""), "ozm::smb::file"};
     ScriptedEntry& directory = driver->Add(name, EntryKind::Directory);
@@ -152,15 +163,22 @@ TEST_F(SmbProvider, AParentKeyOutsideAWorkgroupNamesItsParentWhateverItsPathHold
     ASSERT_EQ(resolved.items.size(), 1U);
     EXPECT_EQ(ErrorOf(*resolved.items[0]), Common::Success);
     const Zat::ItemKey parent = resolved.items[0]->GetParentKeys().at(0);
-    EXPECT_EQ(parent, (Zat::ItemKey{MakeSmbKeyId(name, u""), "ozm::smb::dir"}));
+    EXPECT_EQ(parent, (Zat::ItemKey{parentId, "ozm::smb::dir"}));
 
     const Host::Answer listed = List(*provider, parent);
     ASSERT_EQ(NamesOf(listed).size(), 1U);
     EXPECT_EQ(listed.items[0]->GetKey(), file);  // As when the directory is listed through its own key.
+    for (const Zat::RequestOptions& options : {Zat::RequestOptions(), withoutCredentials}) {
+      const Host::Answer again = Resolve(*provider, listed.items[0]->GetKey(), options);
+      ASSERT_EQ(again.items.size(), 1U);
+      EXPECT_EQ(ErrorOf(*again.items[0]), Common::Success);
+      EXPECT_EQ(again.items[0]->GetKey(), file);
+    }
     const Host::Answer resolvedParent = Resolve(*provider, parent);
     ASSERT_EQ(NamesOf(resolvedParent).size(), 1U);
     EXPECT_EQ(GetSmbKeyPath(resolvedParent.items[0]->GetKey().localId), name);
   }
+  EXPECT_THAT(assertions.Conditions(), testing::IsEmpty());
   EXPECT_THAT(driver->logons, Each(Common::Credentials{}));
 }
 
