@@ -76,7 +76,12 @@ class ParsingCalendar final : public icu::GregorianCalendar {
  public:
   using GregorianCalendar::GregorianCalendar;
 
-  int GetAsParsed(UCalendarDateFields field) const { return internalGet(field); }
+  // `unset` for a field that neither the parse nor the calendar's value has set.
+  int GetAsParsed(UCalendarDateFields field, int unset = 0) const { return internalGet(field, unset); }
+
+  // The number of the day that the date fields resolve to, before the time of day moves it. Near the last date that
+  // a calendar holds, the count has overflowed, so the number is only good for comparing with another calendar's.
+  std::int32_t GetResolvedDay() { return computeJulianDay(); }
 
   // The days by which the time of day as parsed moves the date, as 23:60 moves it by one.
   std::int64_t GetDaysCarriedByTime() {
@@ -96,6 +101,9 @@ std::unique_ptr<Calendar> CreateCalendar(const DateTime& value) {
   if (calendar == nullptr || U_FAILURE(status)) {
     return nullptr;
   }
+  // Fields left from the calendar's creation would join those that a parse sets. Where a locale prints the weekday
+  // after the day, that weekday and the week of the year of the creation would then outrank the day.
+  calendar->clear();
   calendar->set(value.GetYear(), value.GetMonth() - 1, value.GetDay(), value.GetHour(), value.GetMinute(),
                 value.GetSecond());
   return calendar;
@@ -134,7 +142,7 @@ std::unique_ptr<icu::Calendar> CreateCalendarShowing(const DateTime& value) {
 // the time of day carries it to. Format() refuses the same dates.
 bool HoldsParsedDate(ParsingCalendar& calendar) {
   // The year of an era before the common one would otherwise be read as a year of the common era.
-  if (calendar.GetAsParsed(UCAL_ERA) != icu::GregorianCalendar::AD) {
+  if (calendar.GetAsParsed(UCAL_ERA, icu::GregorianCalendar::AD) != icu::GregorianCalendar::AD) {
     return false;
   }
   const auto holds = [](const DateTime& date) { return date.IsValid() && CreateCalendarShowing(date) != nullptr; };
@@ -142,6 +150,11 @@ bool HoldsParsedDate(ParsingCalendar& calendar) {
   date.SetFields(calendar.GetAsParsed(UCAL_YEAR), calendar.GetAsParsed(UCAL_MONTH) + 1, calendar.GetAsParsed(UCAL_DATE),
                  0, 0, 0, 0, DateTime::DaylightSavingUnknown);
   if (!holds(date)) {
+    return false;
+  }
+  // The date that is read is the one that the fields resolve to, which must be the one held here.
+  const auto dayOfDate = CreateCalendar<ParsingCalendar>(date);
+  if (dayOfDate == nullptr || calendar.GetResolvedDay() != dayOfDate->GetResolvedDay()) {
     return false;
   }
   // Past the last date that it holds, a calendar wraps to an earlier one.

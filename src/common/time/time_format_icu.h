@@ -24,6 +24,7 @@ class TimeFormatIcu final : public TimeFormat {
  public:
   [[nodiscard]] static std::unique_ptr<TimeFormatIcu> Create(TimeFormatStyle style, TimeFormatContent content);
 
+  // Parse() reads only a text that gives the day of the month, as those of the formats of Create() all do.
   explicit TimeFormatIcu(std::unique_ptr<icu::DateFormat> format) noexcept;
   ~TimeFormatIcu() override;
 

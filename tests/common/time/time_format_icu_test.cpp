@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 #include <unicode/datefmt.h>
+#include <unicode/smpdtfmt.h>
 
 #include "common/text/utf.h"
 #include "tests/support/scoped_berlin_time.h"
@@ -148,6 +149,52 @@ TEST_F(TimeFormatIcuTest, TimeOfDayCarriesTheDateButNotPastWhatItWouldPrint) {
     EXPECT_EQ(result == 0, value.IsValid()) << ConvertToUtf8(text);
     EXPECT_EQ(value.IsValid() ? Print(value, Short, DateAndTime) : "", printed) << ConvertToUtf8(text);
   }
+}
+
+TEST_F(TimeFormatIcuTest, ReadsBackWhatItPrintsWhereverTheWeekdayStandsAndWhateverTheWeekNow) {
+  // Four weeks apart from each other, so that at most one of them is the week in which this runs.
+  const int dates[][3] = {{2024, 3, 31}, {2019, 7, 4}, {2000, 2, 29}, {2026, 11, 18}};
+  for (const char* name : {"ja_JP", "ko_KR", "hu_HU", "en_US", "de_DE"}) {
+    const Testing::ScopedLocale locale(name);
+    for (const TimeFormatContent content : {Date, DateAndTime}) {
+      const auto format = TimeFormatIcu::Create(Full, content);
+      for (const auto& [year, month, day] : dates) {
+        DateTime value(Local, 0);
+        value.SetFields(year, month, day, 12, 0, 0, 0, DateTime::DaylightSavingUnknown);
+        String text;
+        ASSERT_NE(format->Format(value, text), 0U);
+        DateTime parsed(Utc, 0);
+        EXPECT_EQ(format->Parse(text.c_str(), parsed), 0) << ConvertToUtf8(text);
+        EXPECT_EQ(parsed.IsValid() ? Print(parsed, Short, Date) : "", Print(value, Short, Date)) << ConvertToUtf8(text);
+      }
+    }
+  }
+}
+
+TEST_F(TimeFormatIcuTest, ParsesNoDateThatItWouldNotPrintWhereverTheWeekdayStands) {
+  const Testing::ScopedLocale japanese("ja_JP");
+  const auto format = TimeFormatIcu::Create(Full, Date);
+  // The last date that prints, a Saturday, and the Sunday after it.
+  const std::pair<const char16_t*, const char*> cases[] = {
+      {u"5879490\u5e7410\u670818\u65e5\u571f\u66dc\u65e5", "5879490/10/18"},
+      {u"5879490\u5e7410\u670819\u65e5\u65e5\u66dc\u65e5", ""},
+  };
+  for (const auto& [text, printed] : cases) {
+    DateTime value(Utc, 0);
+    const int result = format->Parse(text, value);
+    EXPECT_EQ(result == 0, value.IsValid()) << ConvertToUtf8(text);
+    EXPECT_EQ(value.IsValid() ? Print(value, Short, Date) : "", printed) << ConvertToUtf8(text);
+  }
+}
+
+TEST_F(TimeFormatIcuTest, ReadsNoDateThatAWeekAndWeekdayGiveInPlaceOfTheDay) {
+  UErrorCode status = U_ZERO_ERROR;
+  TimeFormatIcu format(std::make_unique<icu::SimpleDateFormat>(u"y 'W'w EEEE", icu::Locale("en_GB"), status));
+  ASSERT_TRUE(U_SUCCESS(status));
+  // A week past the last date that prints, which a calendar would take to an earlier date.
+  DateTime value(Utc, 0);
+  EXPECT_EQ(format.Parse(u"5879490 W50 Sunday", value), -1);
+  EXPECT_FALSE(value.IsValid());
 }
 
 TEST_F(TimeFormatIcuTest, FailsWithoutAnIcuFormat) {
