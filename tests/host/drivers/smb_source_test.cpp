@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <future>
 #include <latch>
+#include <optional>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -13,6 +14,7 @@
 #include "tests/host/drivers/peer_name_hook.h"
 #include "tests/support/errors.h"
 #include "tests/support/hosted_module.h"
+#include "tests/support/loopback_port.h"
 #include "tests/support/samba_test.h"
 
 namespace Testing {
@@ -95,6 +97,22 @@ TEST_F(SmbSource, RequestsEndWhenTheServerIsKilledAndWorkWhenItIsBack) {
   EXPECT_THAT(ListUntilFailure(4, &SambaServer::Kill), Each(ServerUnreachable));
   server->Restart();
   EXPECT_EQ(TryToList(u"public/"), 0U);
+}
+
+// The system completes the handshake while the server still listens, and resets the connection when the listening
+// socket closes before the server has accepted it. The library then reports a lack of memory.
+TEST_F(SmbSource, AServerThatDiesWhileAConnectionIsMadeHasLostIt) {
+  std::optional<LoopbackPort> dying(std::in_place);
+  dying->Listen();
+  const std::uint16_t port = dying->GetNumber();
+  BeforeNextPeerName([&] {
+    dying.reset();
+    return 0;
+  });
+  const Common::Error error = ErrorOfListingShares(port);
+  EXPECT_EQ(error.GetCode(), ServerUnreachable);
+  EXPECT_EQ(error.GetMessage(), Common::ConvertToUtf16("The connection to the server at 127.0.0.1 (port " +
+                                                       std::to_string(port) + ") was lost."));
 }
 
 // The library reports a connection that it cannot set up as a lack of memory. Here the server is sound, and answers.
