@@ -29,6 +29,7 @@ void BeforeNextPeerName(std::function<int()> action) {
 
 // Visible, as only an exported definition stands in for the system's in the libraries. The next definition after
 // this program's is the system's, or a sanitizer's that calls it.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name): the system's names are reserved.
 extern "C" __attribute__((visibility("default"))) int getpeername(int socket, sockaddr* __restrict address,
                                                                   socklen_t* __restrict size) noexcept {
   using Function = int (*)(int, sockaddr*, socklen_t*);
