@@ -64,6 +64,24 @@ bool IsSameShare(Common::StringView one, Common::StringView other) {
   return i == one.size() && j == other.size();
 }
 
+// Whether a request that failed with `number` never reached the server.
+bool IsUnreachable(int number) {
+  switch (number) {
+    case ECONNREFUSED:
+    case ECONNRESET:
+    case ECONNABORTED:
+    case ENETRESET:
+    case ENOTCONN:
+    case EPIPE:
+    case ETIMEDOUT:
+    case EHOSTUNREACH:
+    case ENETUNREACH:
+      return true;
+    default:
+      return false;
+  }
+}
+
 }  // namespace
 
 SmbLibraryLock::SmbLibraryLock() : lock_(libraryMutex) {
@@ -131,11 +149,15 @@ std::vector<FileInfo> SmbClient::List(FilePath path) {
 }
 
 // The library gives EINVAL when the answers are no SMB. For a share of another kind it gives ECONNREFUSED, as for
-// IPC$, or what the server said of it: a printer denies a guest, and is not found by a user. All of these are also
-// what it says in other cases, so one more question tells them apart.
+// IPC$, or what the server said of it: a printer denies a guest, and is not found by a user. It gives ENOMEM when
+// the system resets a connection before the server has taken it, as when the server dies while it is being reached.
+// All of these are also what it says in other cases, so one more question tells them apart.
 int SmbClient::Diagnose(int number, FilePath path) {
-  if (number == EINVAL && !SpeaksSmb()) {
+  if (number == EINVAL && AskForServer() == EINVAL) {
     return EPROTO;
+  }
+  if (number == ENOMEM && IsUnreachable(AskForServer())) {
+    return ENOTCONN;
   }
   // Below a share, a name that is not found says nothing of the share.
   const bool aboutShare = number == ECONNREFUSED || number == EACCES || (number == ENOENT && path.size() == 1);
@@ -147,10 +169,10 @@ int SmbClient::Diagnose(int number, FilePath path) {
 
 // Asking for the server itself needs no share and no name: a server whose answers cannot be read gives EINVAL again,
 // and one that speaks SMB gives its answer, or refuses the logon.
-bool SmbClient::SpeaksSmb() {
+int SmbClient::AskForServer() {
   SMBCCTX* const context = context_.get();
   struct stat status {};
-  return smbc_getFunctionStat(context)(context, serverUrl_.c_str(), &status) == 0 || errno != EINVAL;
+  return smbc_getFunctionStat(context)(context, serverUrl_.c_str(), &status) == 0 ? 0 : errno;
 }
 
 // Whether the server lists `share` as one of another kind than a disk share.

@@ -27,7 +27,8 @@ class SmbLibraryLock {
 // One user's connections to one server, each made when it is first needed. Every use, construction and destruction
 // included, needs an SmbLibraryLock. Failures are thrown as std::system_error with the library's errno, or with one
 // that says more than the library's: EPROTO when the server's answers cannot be read as SMB, EMEDIUMTYPE for a share
-// that holds no files, and EILSEQ for a name that is not valid UTF-8 and so cannot be sent.
+// that holds no files, EILSEQ for a name that is not valid UTF-8 and so cannot be sent, and ENOTCONN for a connection
+// that broke while it was being made.
 class SmbClient {
  public:
   SmbClient(const SmbServer& server, Common::Credentials credentials);
@@ -50,7 +51,8 @@ class SmbClient {
 
   // The errno for a request on `path` that failed with `number`.
   int Diagnose(int number, FilePath path);
-  bool SpeaksSmb();
+  // What the library gives for a question for the server itself: 0 or its errno.
+  int AskForServer();
   bool HoldsNoFiles(const Common::String& share);
 
   std::string MakeUrl(FilePath path) const;

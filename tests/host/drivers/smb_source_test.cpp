@@ -1,15 +1,20 @@
 #include "host/drivers/smb_source.h"
 
+#include <cerrno>
 #include <future>
 #include <latch>
+#include <optional>
+#include <string>
 
 #include <gmock/gmock.h>
 
 #include "common/text/utf.h"
 #include "host/drivers/errors.h"
 #include "host/drivers/network_driver.h"
+#include "tests/host/drivers/peer_name_hook.h"
 #include "tests/support/errors.h"
 #include "tests/support/hosted_module.h"
+#include "tests/support/loopback_port.h"
 #include "tests/support/samba_test.h"
 
 namespace Testing {
@@ -37,6 +42,12 @@ class SmbSource : public SambaTest {
     const Common::Error error = answer.items.empty() ? Common::Success : ErrorOf(*answer.items.back());
     EXPECT_EQ(answer.items.size(), error.IsFailure() ? 1U : FileCount);
     return error.IsFailure() ? error.GetCause().GetCode() : 0;
+  }
+
+  // What the driver alone throws when a guest lists the shares of the server on `port`.
+  static Common::Error ErrorOfListingShares(std::uint16_t port) {
+    const auto session = Host::MakeSmbSource({SambaServer::Address, port})->Connect({});
+    return ErrorThrownBy([&] { return session->List({}); });
   }
 
   // Each thread lists again and again. Once all are at it, `mishap` strikes. Returns the reason that stopped each.
@@ -86,6 +97,32 @@ TEST_F(SmbSource, RequestsEndWhenTheServerIsKilledAndWorkWhenItIsBack) {
   EXPECT_THAT(ListUntilFailure(4, &SambaServer::Kill), Each(ServerUnreachable));
   server->Restart();
   EXPECT_EQ(TryToList(u"public/"), 0U);
+}
+
+// The system completes the handshake while the server still listens, and resets the connection when the listening
+// socket closes before the server has accepted it. The library then reports a lack of memory.
+TEST_F(SmbSource, AServerThatDiesWhileAConnectionIsMadeHasLostIt) {
+  std::optional<LoopbackPort> dying(std::in_place);
+  dying->Listen();
+  const std::uint16_t port = dying->GetNumber();
+  BeforeNextPeerName([&] {
+    dying.reset();
+    return 0;
+  });
+  const Common::Error error = ErrorOfListingShares(port);
+  EXPECT_EQ(error.GetCode(), ServerUnreachable);
+  EXPECT_EQ(error.GetMessage(), Common::ConvertToUtf16("The connection to the server at 127.0.0.1 (port " +
+                                                       std::to_string(port) + ") was lost."));
+}
+
+// The library reports a connection that it cannot set up as a lack of memory. Here the server is sound, and answers.
+TEST_F(SmbSource, ALackOfMemoryIsReportedAsSuchWhileTheServerAnswers) {
+  BeforeNextPeerName([] { return ENOBUFS; });
+  const Common::Error error = ErrorOfListingShares(server->GetPort());
+  EXPECT_EQ(error.GetCode(), OtherFailure);
+  EXPECT_EQ(error.GetMessage(),
+            Common::ConvertToUtf16("The request to the server at 127.0.0.1 (port " + std::to_string(server->GetPort()) +
+                                   ") failed: Cannot allocate memory."));
 }
 
 TEST_F(SmbSource, RequestsEndWhenTheServerIsFrozenAndWorkWhenItIsBack) {
