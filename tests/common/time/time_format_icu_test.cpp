@@ -29,6 +29,14 @@ class TimeFormatIcuTest : public testing::Test {
     return ConvertToUtf8(text);
   }
 
+  // What `format` reads from `text`, printed short, or "" where it reads nothing.
+  static std::string ReadAndPrint(TimeFormat& format, const char16_t* text, TimeFormatContent content) {
+    DateTime value(Utc, 0);
+    const int result = format.Parse(text, value);
+    EXPECT_EQ(result == 0, value.IsValid()) << ConvertToUtf8(text);
+    return value.IsValid() ? Print(value, Short, content) : "";
+  }
+
  private:
   Testing::ScopedLocale locale_{"en_GB"};
   Testing::ScopedBerlinTime zone_;
@@ -144,10 +152,7 @@ TEST_F(TimeFormatIcuTest, TimeOfDayCarriesTheDateButNotPastWhatItWouldPrint) {
   };
   const auto format = TimeFormatIcu::Create(Short, DateAndTime);
   for (const auto& [text, printed] : cases) {
-    DateTime value(Utc, 0);
-    const int result = format->Parse(text, value);
-    EXPECT_EQ(result == 0, value.IsValid()) << ConvertToUtf8(text);
-    EXPECT_EQ(value.IsValid() ? Print(value, Short, DateAndTime) : "", printed) << ConvertToUtf8(text);
+    EXPECT_EQ(ReadAndPrint(*format, text, DateAndTime), printed) << ConvertToUtf8(text);
   }
 }
 
@@ -163,9 +168,7 @@ TEST_F(TimeFormatIcuTest, ReadsBackWhatItPrintsWhereverTheWeekdayStandsAndWhatev
         value.SetFields(year, month, day, 12, 0, 0, 0, DateTime::DaylightSavingUnknown);
         String text;
         ASSERT_NE(format->Format(value, text), 0U);
-        DateTime parsed(Utc, 0);
-        EXPECT_EQ(format->Parse(text.c_str(), parsed), 0) << ConvertToUtf8(text);
-        EXPECT_EQ(parsed.IsValid() ? Print(parsed, Short, Date) : "", Print(value, Short, Date)) << ConvertToUtf8(text);
+        EXPECT_EQ(ReadAndPrint(*format, text.c_str(), Date), Print(value, Short, Date)) << ConvertToUtf8(text);
       }
     }
   }
@@ -180,10 +183,7 @@ TEST_F(TimeFormatIcuTest, ParsesNoDateThatItWouldNotPrintWhereverTheWeekdayStand
       {u"5879490\u5e7410\u670819\u65e5\u65e5\u66dc\u65e5", ""},
   };
   for (const auto& [text, printed] : cases) {
-    DateTime value(Utc, 0);
-    const int result = format->Parse(text, value);
-    EXPECT_EQ(result == 0, value.IsValid()) << ConvertToUtf8(text);
-    EXPECT_EQ(value.IsValid() ? Print(value, Short, Date) : "", printed) << ConvertToUtf8(text);
+    EXPECT_EQ(ReadAndPrint(*format, text, Date), printed) << ConvertToUtf8(text);
   }
 }
 
