@@ -190,6 +190,9 @@ int TimeFormatIcu::Parse(const char16_t* text, DateTime& value) {
   if (calendar == nullptr) {
     return -1;
   }
+  // A parse works a 12-hour clock and a day period such as "noon" out against the hour of the day if that is set, and
+  // then lands at midnight. Unset, the hour counts as 0 all the same.
+  calendar->clear(UCAL_HOUR_OF_DAY);
   icu::ParsePosition position(0);
   format_->parse(AliasForIcu(ViewOf(text)), *calendar, position);
   if (position.getIndex() == 0 || !HoldsParsedDate(*calendar)) {

@@ -1,11 +1,18 @@
 #include "common/time/time_format_icu.h"
 
+#include <memory>
+#include <ostream>
+#include <span>
+#include <string>
 #include <utility>
+#include <vector>
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <unicode/datefmt.h>
 #include <unicode/smpdtfmt.h>
 
+#include "common/text/icu_string.h"
 #include "common/text/utf.h"
 #include "tests/support/scoped_berlin_time.h"
 #include "tests/support/scoped_locale.h"
@@ -27,6 +34,16 @@ class TimeFormatIcuTest : public testing::Test {
     const std::size_t length = TimeFormatIcu::Create(style, content)->Format(value, text);
     EXPECT_EQ(length, text.size());
     return ConvertToUtf8(text);
+  }
+
+  // A format of `pattern` in ICU's default locale, with the Gregorian calendar as Create() takes it.
+  static std::unique_ptr<icu::DateFormat> IcuPattern(const char16_t* pattern) {
+    icu::Locale locale = icu::Locale::getDefault();
+    UErrorCode status = U_ZERO_ERROR;
+    locale.setKeywordValue("calendar", "gregorian", status);
+    auto format = std::make_unique<icu::SimpleDateFormat>(pattern, locale, status);
+    EXPECT_TRUE(U_SUCCESS(status)) << u_errorName(status);
+    return format;
   }
 
   // What `format` reads from `text`, printed short, or "" where it reads nothing.
@@ -196,6 +213,98 @@ TEST_F(TimeFormatIcuTest, ReadsNoDateThatAWeekAndWeekdayGiveInPlaceOfTheDay) {
   EXPECT_EQ(format.Parse(u"5879490 W50 Sunday", value), -1);
   EXPECT_FALSE(value.IsValid());
 }
+
+TEST_F(TimeFormatIcuTest, ReadsNoonAsNoonWhereADayPeriodNamesIt) {
+  const struct {
+    const char* locale;
+    const char16_t* pattern;
+    const char16_t* text;
+    int hour, minute;
+  } cases[] = {
+      {"zh_Hant_TW", nullptr, u"\u4e2d\u534812:00", 12, 0},
+      {"zh_Hant", nullptr, u"\u4e2d\u534812:30", 12, 30},
+      {"en_GB", u"h:mm b", u"12:00 noon", 12, 0},
+      {"en_GB", u"h:mm B", u"12:30 in the afternoon", 12, 30},
+      {"en_GB", u"h:mm B", u"11:30 in the morning", 11, 30},
+  };
+  for (const auto& row : cases) {
+    const Testing::ScopedLocale locale(row.locale);
+    const auto format = row.pattern != nullptr ? std::make_unique<TimeFormatIcu>(IcuPattern(row.pattern))
+                                               : TimeFormatIcu::Create(Short, Time);
+    DateTime value(Utc, 0);
+    ASSERT_EQ(format->Parse(row.text, value), 0) << ConvertToUtf8(row.text);
+    EXPECT_EQ(value.GetHour(), row.hour) << ConvertToUtf8(row.text);
+    EXPECT_EQ(value.GetMinute(), row.minute) << ConvertToUtf8(row.text);
+  }
+}
+
+// A format that prints the time of day: one that Create() makes, or one of a pattern with a day period.
+struct TimeOfDayFormat {
+  const char* name;
+  TimeFormatStyle style;
+  TimeFormatContent content;
+  const char16_t* pattern;
+};
+
+void PrintTo(const TimeOfDayFormat& format, std::ostream* stream) {
+  *stream << format.name;
+}
+
+class TimeOfDayInEveryLocale : public TimeFormatIcuTest, public testing::WithParamInterface<TimeOfDayFormat> {};
+
+TEST_P(TimeOfDayInEveryLocale, ReadsBackEveryTimeOfDayThatItPrints) {
+  // The minute of the day that ICU's own parse reads from `text`, or -1.
+  const auto readByIcu = [](const icu::DateFormat& format, const String& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UDate moment = format.parse(AliasForIcu(text), status);
+    const std::unique_ptr<icu::Calendar> calendar(format.getCalendar()->clone());
+    calendar->setTime(moment, status);
+    const int minute = calendar->get(UCAL_HOUR_OF_DAY, status) * 60 + calendar->get(UCAL_MINUTE, status);
+    return U_SUCCESS(status) ? minute : -1;
+  };
+  const TimeOfDayFormat& kind = GetParam();
+  std::vector<std::string> failures;
+  std::int32_t count = 0;
+  const icu::Locale* const locales = icu::Locale::getAvailableLocales(count);
+  for (const icu::Locale& available : std::span(locales, count)) {
+    const Testing::ScopedLocale locale(available.getName());
+    // ICU's own parse reads some texts with a day period as another time, or not at all: "1:00 usiku", one in the
+    // night in Swahili, as 13:00, because that night runs past midnight. Of a pattern, only the texts that ICU reads
+    // back are checked; of a format of Create(), every one.
+    const auto icu = kind.pattern != nullptr ? IcuPattern(kind.pattern) : nullptr;
+    const auto format = kind.pattern != nullptr ? std::make_unique<TimeFormatIcu>(IcuPattern(kind.pattern))
+                                                : TimeFormatIcu::Create(kind.style, kind.content);
+    for (int minute = 0; minute < 24 * 60; minute += 30) {
+      DateTime value(Local, 0);
+      value.SetFields(2024, 6, 15, minute / 60, minute % 60, 0, 0, DateTime::DaylightSavingUnknown);
+      String text;
+      if (format->Format(value, text) == 0) {
+        failures.push_back(std::string(available.getName()) + ": nothing printed");
+        continue;
+      }
+      if (icu != nullptr && readByIcu(*icu, text) != minute) {
+        continue;
+      }
+      DateTime read(Utc, 0);
+      if (format->Parse(text.c_str(), read) != 0 || read.GetHour() * 60 + read.GetMinute() != minute) {
+        failures.push_back(std::string(available.getName()) + ": " + ConvertToUtf8(text));
+      }
+    }
+  }
+  EXPECT_THAT(failures, testing::IsEmpty());
+}
+
+// Each on its own, so that they can run side by side.
+INSTANTIATE_TEST_SUITE_P(TimeFormatIcu, TimeOfDayInEveryLocale,
+                         testing::Values(TimeOfDayFormat{"ShortTime", Short, Time, nullptr},
+                                         TimeOfDayFormat{"MediumTime", Medium, Time, nullptr},
+                                         TimeOfDayFormat{"ShortDateAndTime", Short, DateAndTime, nullptr},
+                                         TimeOfDayFormat{"MediumDateAndTime", Medium, DateAndTime, nullptr},
+                                         TimeOfDayFormat{"LongDateAndTime", Long, DateAndTime, nullptr},
+                                         TimeOfDayFormat{"FullDateAndTime", Full, DateAndTime, nullptr},
+                                         TimeOfDayFormat{"DayPeriod", Short, Time, u"h:mm b"},
+                                         TimeOfDayFormat{"FlexibleDayPeriod", Short, Time, u"h:mm B"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimeFormatIcuTest, FailsWithoutAnIcuFormat) {
   TimeFormatIcu format(nullptr);
