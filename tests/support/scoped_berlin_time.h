@@ -1,12 +1,10 @@
 #pragma once
 
-#include <ctime>
 #include <memory>
-#include <optional>
 
 #include <unicode/timezone.h>
 
-#include "tests/support/scoped_environment.h"
+#include "tests/support/scoped_local_zone.h"
 
 namespace Testing {
 
@@ -14,22 +12,13 @@ namespace Testing {
 // 02:00 to 03:00 on 31 March, and back from 03:00 to 02:00 on 27 October.
 class ScopedBerlinTime {
  public:
-  ScopedBerlinTime() {
-    // The rule is spelled out, so that the machine needs no zone files.
-    environment_.emplace("TZ", "CET-1CEST,M3.5.0,M10.5.0/3");
-    tzset();
-    icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("Europe/Berlin"));
-  }
-
-  ~ScopedBerlinTime() {
-    icu::TimeZone::setDefault(*previous_);
-    environment_.reset();
-    tzset();
-  }
+  ScopedBerlinTime() { icu::TimeZone::adoptDefault(icu::TimeZone::createTimeZone("Europe/Berlin")); }
+  ~ScopedBerlinTime() { icu::TimeZone::setDefault(*previous_); }
 
  private:
   std::unique_ptr<icu::TimeZone> previous_{icu::TimeZone::createDefault()};
-  std::optional<ScopedEnvironment> environment_;
+  // The rule is spelled out, so that the machine needs no zone files.
+  ScopedLocalZone zone_{"CET-1CEST,M3.5.0,M10.5.0/3"};
 };
 
 }  // namespace Testing

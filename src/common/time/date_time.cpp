@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "common/diagnostics/safe_assert.h"
+#include "common/time/local_time.h"
 
 namespace Common {
 namespace {
@@ -194,7 +195,7 @@ const std::tm& DateTime::GetFields() const noexcept {
 bool DateTime::ConvertFieldsToSeconds() noexcept {
   // -1 means failure, but it is the last second of 1969 too. Only a success sets the weekday.
   fields_.tm_wday = -1;
-  seconds_ = kind_ == DateTimeKind::Local ? std::mktime(&fields_) : timegm(&fields_);
+  seconds_ = kind_ == DateTimeKind::Local ? ConvertLocalTime(fields_) : timegm(&fields_);
   return seconds_ != -1 || fields_.tm_wday != -1;
 }
 

@@ -13,7 +13,9 @@ enum class DateTimeKind : std::int32_t { Local = 1, Utc = 2 };
 // failure: a result that is out of range is the invalid value, and arithmetic leaves an invalid value as it is.
 //
 // A `daylightSaving` argument says how to read local fields, as tm_isdst does: 0 for standard time, a positive value
-// for daylight-saving time, or DaylightSavingUnknown.
+// for daylight-saving time, or DaylightSavingUnknown. Where a zone changes its offset but not that flag, a local time
+// that the clocks skip moves forward by the length of the skip, and one that they show twice keeps the offset that
+// the value had.
 class DateTime {
  public:
   static constexpr std::int64_t InvalidSeconds = std::numeric_limits<std::int64_t>::min();

@@ -1,17 +1,22 @@
 #include "common/time/date_time.h"
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "tests/support/assertion_recorder.h"
 #include "tests/support/scoped_berlin_time.h"
+#include "tests/support/scoped_local_zone.h"
+#include "tests/support/zone_files.h"
 
 namespace Common {
 namespace {
@@ -143,6 +148,127 @@ TEST(DateTime, LocalFieldsFollowDaylightSavingTime) {
   EXPECT_EQ(twice.GetSecondsSince1970(), 1729989000);
   twice.Recompute(0);
   EXPECT_EQ(twice.GetSecondsSince1970(), 1729992600);
+}
+
+TEST(DateTime, LocalTimesWhereAZoneChangesItsOffsetButNotItsFlag) {
+  const auto setFields = [](int daylightSaving) {
+    return [daylightSaving](DateTime& value) { value.SetFields(1986, 1, 1, 0, 5, 0, 0, daylightSaving); };
+  };
+  const auto addDay = [](int daylightSaving) {
+    return [daylightSaving](DateTime& value) { value.AddDays(1, daylightSaving); };
+  };
+  const struct {
+    const char* zone;
+    std::int64_t start;
+    std::function<void(DateTime&)> change;
+    std::int64_t expected;
+  } cases[] = {
+      // Skipped: 22:00 to 23:00 on 2023-03-25, 00:00 to 00:15 on 1986-01-01, and the whole of 2011-12-30.
+      {"America/Nuuk", 1679788800, [](DateTime& value) { value.AddHours(1); }, 1679792400},
+      {"Asia/Kathmandu", 504898200, [](DateTime& value) { value.AddHours(1); }, 504901800},
+      {"Asia/Kathmandu", 0, setFields(DateTime::DaylightSavingUnknown), 504902100},
+      {"Asia/Kathmandu", 0, setFields(0), 504902100},
+      {"Pacific/Apia", 1325235600, [](DateTime& value) { value.AddHours(1); }, 1325239200},
+      {"Pacific/Apia", 1325196000, addDay(DateTime::DaylightSavingUnknown), 1325282400},
+      {"Pacific/Apia", 1325196000, addDay(0), 1325282400},
+      {"Pacific/Apia", 1325196000, addDay(1), 1325282400},
+      // 01:00 to 02:00 on 2014-10-26 came twice: at +04 from 1414270800, and at +03 from 1414274400.
+      {"Europe/Moscow", 1414270800, [](DateTime& value) { value.AddNanoseconds(1); }, 1414270800},
+      {"Europe/Moscow", 1414270800, [](DateTime& value) { value.Recompute(); }, 1414270800},
+      {"Europe/Moscow", 1414270800, [](DateTime& value) { value.AddMinutes(30); }, 1414272600},
+      {"Europe/Moscow", 1414274400, [](DateTime& value) { value.Recompute(); }, 1414274400},
+      {"Europe/Moscow", 1414274400, [](DateTime& value) { value.AddMinutes(30); }, 1414276200},
+  };
+  for (const auto& row : cases) {
+    const Testing::ScopedLocalZone zone(row.zone);
+    // Whatever the C library converted last, before the change or after it.
+    for (const std::int64_t before : {row.expected - 400 * 86400, row.expected + 400 * 86400, row.start}) {
+      DateTime(Local, before).Recompute();
+      DateTime value(Local, row.start);
+      row.change(value);
+      EXPECT_EQ(value.GetSecondsSince1970(), row.expected) << row.zone << " from " << row.start << " after " << before;
+    }
+  }
+}
+
+TEST(DateTime, LocalArithmeticHoldsAtEveryChangeOfEveryZone) {
+  const std::vector<std::string> zones = Testing::ListZones();
+  ASSERT_FALSE(zones.empty()) << "No zone files";
+  // Each gives a valid value later than the one that it changes.
+  const std::pair<const char*, std::function<void(DateTime&)>> forward[] = {
+      {"AddMinutes(30)", [](DateTime& value) { value.AddMinutes(30); }},
+      {"AddHours(1)", [](DateTime& value) { value.AddHours(1); }},
+      {"AddDays(1, -1)", [](DateTime& value) { value.AddDays(1, DateTime::DaylightSavingUnknown); }},
+      {"AddDays(1, 0)", [](DateTime& value) { value.AddDays(1, 0); }},
+      {"AddDays(1, 1)", [](DateTime& value) { value.AddDays(1, 1); }},
+  };
+  std::vector<std::string> failures;
+  std::size_t changesSeen = 0;
+  for (const std::string& name : zones) {
+    const Testing::ScopedLocalZone zone(name.c_str());
+    const auto fail = [&](std::int64_t moment, const char* what, const DateTime& value) {
+      failures.push_back(name + " at " + std::to_string(moment) + ": " + what + " gives " +
+                         (value.IsValid() ? std::to_string(value.GetSecondsSince1970()) : "invalid"));
+    };
+    for (const Testing::ZoneChange& change : Testing::ReadZoneChanges(name)) {
+      if (change.moment < DateTime::MinValue.GetSecondsSince1970() + 2 * 86400) {
+        continue;
+      }
+      ++changesSeen;
+      const std::int64_t shift = change.offsetAfter - change.offsetBefore;
+      const std::int64_t span = std::max<std::int64_t>(std::abs(shift), 1);
+      // Either side of the change, and of the time that it skips or repeats.
+      for (const std::int64_t moment : {change.moment - span - 1, change.moment - span, change.moment - 1,
+                                        change.moment, change.moment + span - 1, change.moment + span}) {
+        const DateTime start(Local, moment);
+        DateTime value = start;
+        value.Recompute();
+        if (value.GetSecondsSince1970() != moment) {
+          fail(moment, "Recompute()", value);
+        }
+        for (const auto& [what, add] : forward) {
+          value = start;
+          add(value);
+          if (!value.IsValid() || value.GetSecondsSince1970() <= moment) {
+            fail(moment, what, value);
+          }
+        }
+      }
+      if (shift > 0) {
+        // Into the skip, a second before its end, and by a field of the time in its middle.
+        DateTime value(Local, change.moment - 1);
+        value.AddSeconds(1);
+        if (value.GetSecondsSince1970() != change.moment) {
+          fail(change.moment - 1, "AddSeconds(1)", value);
+        }
+        // Where the flag marks the change, the C library's reading stands: a moment on one side of the skip or the
+        // other, as the flag says.
+        const std::int64_t middle = change.moment + change.offsetBefore + shift / 2;
+        const DateTime wall(Utc, middle);
+        const bool flagMarks = change.daylightSavingBefore != change.daylightSavingAfter;
+        for (const int daylightSaving : {DateTime::DaylightSavingUnknown, 0, 1}) {
+          value.SetFields(wall.GetYear(), wall.GetMonth(), wall.GetDay(), wall.GetHour(), wall.GetMinute(),
+                          wall.GetSecond(), 0, daylightSaving);
+          const std::int64_t seconds = value.GetSecondsSince1970();
+          if (flagMarks ? seconds != middle - change.offsetBefore && seconds != middle - change.offsetAfter
+                        : seconds != middle - change.offsetBefore) {
+            fail(change.moment, "SetFields() in the skip", value);
+          }
+        }
+      } else if (shift < 0) {
+        // Through the time that comes twice, from its start on either side.
+        for (const std::int64_t moment : {change.moment - span, change.moment}) {
+          DateTime value(Local, moment);
+          value.AddSeconds(span - 1);
+          if (value.GetSecondsSince1970() != moment + span - 1) {
+            fail(moment, "AddSeconds() through the repeat", value);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(changesSeen, 10000U);
+  EXPECT_THAT(failures, testing::IsEmpty());
 }
 
 }  // namespace
