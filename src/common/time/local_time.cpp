@@ -43,7 +43,7 @@ struct WallTime {
 // more than a day before and after it, and those that the moments which these give show, where a zone changes twice
 // within those days.
 WallTime FindWallTime(std::time_t wall) noexcept {
-  constexpr std::time_t Reach = 30 * 3600;
+  constexpr std::time_t Reach = std::time_t{30} * 3600;
   WallTime found{wall, {}, {}};
   const auto add = [&offsets = found.offsets](std::time_t moment) {
     const std::optional<LocalOffset> offset = GetLocalOffset(moment);

@@ -182,7 +182,8 @@ TEST(DateTime, LocalTimesWhereAZoneChangesItsOffsetButNotItsFlag) {
   for (const auto& row : cases) {
     const Testing::ScopedLocalZone zone(row.zone);
     // Whatever the C library converted last, before the change or after it.
-    for (const std::int64_t before : {row.expected - 400 * 86400, row.expected + 400 * 86400, row.start}) {
+    for (const std::int64_t before :
+         {row.expected - std::int64_t{400} * 86400, row.expected + std::int64_t{400} * 86400, row.start}) {
       DateTime(Local, before).Recompute();
       DateTime value(Local, row.start);
       row.change(value);
@@ -211,7 +212,7 @@ TEST(DateTime, LocalArithmeticHoldsAtEveryChangeOfEveryZone) {
                          (value.IsValid() ? std::to_string(value.GetSecondsSince1970()) : "invalid"));
     };
     for (const Testing::ZoneChange& change : Testing::ReadZoneChanges(name)) {
-      if (change.moment < DateTime::MinValue.GetSecondsSince1970() + 2 * 86400) {
+      if (change.moment < DateTime::MinValue.GetSecondsSince1970() + std::int64_t{2} * 86400) {
         continue;
       }
       ++changesSeen;
