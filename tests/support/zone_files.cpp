@@ -1,7 +1,7 @@
 #include "tests/support/zone_files.h"
 
-#include <array>
 #include <fstream>
+#include <initializer_list>
 #include <iterator>
 #include <sstream>
 #include <string_view>
