@@ -7,6 +7,7 @@
 #include <unicode/datefmt.h>
 #include <unicode/gregocal.h>
 #include <unicode/locid.h>
+#include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 
 #include "common/diagnostics/safe_assert.h"
@@ -162,6 +163,27 @@ bool HoldsParsedDate(ParsingCalendar& calendar) {
   return holds(date);
 }
 
+// Whether the pattern of `format` has a field for the hour, on either clock. One that is not a pattern counts as
+// having one.
+bool HasHourField(const icu::DateFormat& format) {
+  const auto* const simple = dynamic_cast<const icu::SimpleDateFormat*>(&format);
+  if (simple == nullptr) {
+    return true;
+  }
+  icu::UnicodeString pattern;
+  simple->toPattern(pattern);
+  // Letters between quotes are text; a doubled quote is a quote, and turns quoting off and on again.
+  bool quoted = false;
+  for (const char16_t letter : ViewOfIcu(pattern)) {
+    if (letter == u'\'') {
+      quoted = !quoted;
+    } else if (!quoted && (letter == u'h' || letter == u'H' || letter == u'k' || letter == u'K')) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::unique_ptr<TimeFormatIcu> TimeFormatIcu::Create(TimeFormatStyle style, TimeFormatContent content) {
@@ -191,8 +213,11 @@ int TimeFormatIcu::Parse(const char16_t* text, DateTime& value) {
     return -1;
   }
   // A parse works a 12-hour clock and a day period such as "noon" out against the hour of the day if that is set, and
-  // then lands at midnight. Unset, the hour counts as 0 all the same.
-  calendar->clear(UCAL_HOUR_OF_DAY);
+  // then lands at midnight. Unset, the hour counts as 0 all the same. Without an hour in the pattern, though, a day
+  // period would put the time in its middle, in place of the minute that the text gives.
+  if (HasHourField(*format_)) {
+    calendar->clear(UCAL_HOUR_OF_DAY);
+  }
   icu::ParsePosition position(0);
   format_->parse(AliasForIcu(ViewOf(text)), *calendar, position);
   if (position.getIndex() == 0 || !HoldsParsedDate(*calendar)) {

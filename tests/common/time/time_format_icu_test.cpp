@@ -1,5 +1,7 @@
 #include "common/time/time_format_icu.h"
 
+#include <array>
+#include <cstdio>
 #include <memory>
 #include <ostream>
 #include <span>
@@ -23,6 +25,14 @@ namespace {
 using enum DateTimeKind;
 using enum TimeFormatContent;
 using enum TimeFormatStyle;
+
+// The calendar fields of a valid value to the minute, whatever its kind.
+std::string ShowFields(const DateTime& value) {
+  std::array<char, 64> text{};
+  std::snprintf(text.data(), text.size(), "%d-%02d-%02d %02d:%02d", value.GetYear(), value.GetMonth(), value.GetDay(),
+                value.GetHour(), value.GetMinute());
+  return text.data();
+}
 
 // 2024-03-31T02:30:05Z, a time that the clocks of Berlin skipped.
 constexpr std::int64_t Sample = 1711852205;
@@ -238,6 +248,45 @@ TEST_F(TimeFormatIcuTest, ReadsNoonAsNoonWhereADayPeriodNamesIt) {
   }
 }
 
+TEST_F(TimeFormatIcuTest, TakesNoTimeOfDayFromADayPeriodWithoutAnHour) {
+  const struct {
+    const char* locale;
+    const char16_t* pattern;
+    const char16_t* text;
+    const char* read;
+  } cases[] = {
+      {"en_GB", u"yyyy-MM-dd mm B", u"2024-02-29 30 in the afternoon", "2024-02-29 00:30"},
+      {"en_GB", u"yyyy-MM-dd B", u"2024-02-29 at night", "2024-02-29 00:00"},
+      {"en_GB", u"yyyy-MM-dd B", u"2024-02-29 in the evening", "2024-02-29 00:00"},
+      {"en_GB", u"yyyy-MM-dd mm b", u"2024-02-29 15 noon", "2024-02-29 00:15"},
+      {"af", u"yyyy-MM-dd B", u"2024-02-29 die nag", "2024-02-29 00:00"},
+      // The k and h between quotes are text, not hours.
+      {"en_GB", u"yyyy-MM-dd 'o''clock' mm B", u"2024-02-29 o'clock 30 in the afternoon", "2024-02-29 00:30"},
+      {"en_GB", u"yyyy-MM-dd 'h' B", u"2024-02-29 h in the afternoon", "2024-02-29 00:00"},
+  };
+  for (const auto& row : cases) {
+    const Testing::ScopedLocale locale(row.locale);
+    TimeFormatIcu format(IcuPattern(row.pattern));
+    DateTime value(Utc, 0);
+    ASSERT_EQ(format.Parse(row.text, value), 0) << ConvertToUtf8(row.text);
+    EXPECT_EQ(ShowFields(value), row.read) << ConvertToUtf8(row.text);
+  }
+}
+
+// Every locale that ICU has.
+std::span<const icu::Locale> GetAvailableLocales() {
+  std::int32_t count = 0;
+  const icu::Locale* const locales = icu::Locale::getAvailableLocales(count);
+  return {locales, static_cast<std::size_t>(count)};
+}
+
+// A local value on 2024-06-15, `minute` minutes after midnight.
+DateTime AtMinuteOfDay(int minute) {
+  DateTime value(Local, 0);
+  value.SetFields(2024, 6, 15, minute / 60, minute % 60, 0, 0, DateTime::DaylightSavingUnknown);
+  return value;
+}
+
 // A format that prints the time of day: one that Create() makes, or one of a pattern with a day period.
 struct TimeOfDayFormat {
   const char* name;
@@ -264,9 +313,7 @@ TEST_P(TimeOfDayInEveryLocale, ReadsBackEveryTimeOfDayThatItPrints) {
   };
   const TimeOfDayFormat& kind = GetParam();
   std::vector<std::string> failures;
-  std::int32_t count = 0;
-  const icu::Locale* const locales = icu::Locale::getAvailableLocales(count);
-  for (const icu::Locale& available : std::span(locales, count)) {
+  for (const icu::Locale& available : GetAvailableLocales()) {
     const Testing::ScopedLocale locale(available.getName());
     // ICU's own parse reads some texts with a day period as another time, or not at all: "1:00 usiku", one in the
     // night in Swahili, as 13:00, because that night runs past midnight. Of a pattern, only the texts that ICU reads
@@ -275,10 +322,8 @@ TEST_P(TimeOfDayInEveryLocale, ReadsBackEveryTimeOfDayThatItPrints) {
     const auto format = kind.pattern != nullptr ? std::make_unique<TimeFormatIcu>(IcuPattern(kind.pattern))
                                                 : TimeFormatIcu::Create(kind.style, kind.content);
     for (int minute = 0; minute < 24 * 60; minute += 30) {
-      DateTime value(Local, 0);
-      value.SetFields(2024, 6, 15, minute / 60, minute % 60, 0, 0, DateTime::DaylightSavingUnknown);
       String text;
-      if (format->Format(value, text) == 0) {
+      if (format->Format(AtMinuteOfDay(minute), text) == 0) {
         failures.push_back(std::string(available.getName()) + ": nothing printed");
         continue;
       }
@@ -304,6 +349,64 @@ INSTANTIATE_TEST_SUITE_P(TimeFormatIcu, TimeOfDayInEveryLocale,
                                          TimeOfDayFormat{"FullDateAndTime", Full, DateAndTime, nullptr},
                                          TimeOfDayFormat{"DayPeriod", Short, Time, u"h:mm b"},
                                          TimeOfDayFormat{"FlexibleDayPeriod", Short, Time, u"h:mm B"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A pattern with a day period and the date, but no hour.
+struct DayPeriodWithoutAnHour {
+  const char* name;
+  const char16_t* pattern;
+  bool showsMinute;
+};
+
+void PrintTo(const DayPeriodWithoutAnHour& pattern, std::ostream* stream) {
+  *stream << pattern.name;
+}
+
+class DayPeriodWithoutAnHourInEveryLocale : public TimeFormatIcuTest,
+                                            public testing::WithParamInterface<DayPeriodWithoutAnHour> {};
+
+TEST_P(DayPeriodWithoutAnHourInEveryLocale, ReadsTheDateAndMinuteThatItPrintsAndNoHour) {
+  const DayPeriodWithoutAnHour& kind = GetParam();
+  std::vector<std::string> failures;
+  std::size_t checked = 0;
+  for (const icu::Locale& available : GetAvailableLocales()) {
+    const Testing::ScopedLocale locale(available.getName());
+    // Only the texts that ICU's own parse reads are checked, and it reads each day period as its middle. Nor are those
+    // with the "am" or "pm" of `b`: ICU reads them as `a` and gives the afternoon the hour 12.
+    const auto icu = IcuPattern(kind.pattern);
+    const std::unique_ptr<icu::Calendar> calendar(icu->getCalendar()->clone());
+    TimeFormatIcu format(IcuPattern(kind.pattern));
+    for (int minute = 0; minute < 24 * 60; minute += 30) {
+      String text;
+      if (format.Format(AtMinuteOfDay(minute), text) == 0) {
+        failures.push_back(std::string(available.getName()) + ": nothing printed");
+        continue;
+      }
+      calendar->clear();
+      icu::ParsePosition position(0);
+      icu->parse(AliasForIcu(text), *calendar, position);
+      if (position.getIndex() == 0 || calendar->isSet(UCAL_AM_PM)) {
+        continue;
+      }
+      ++checked;
+      const char* const expected = kind.showsMinute && minute % 60 != 0 ? "2024-06-15 00:30" : "2024-06-15 00:00";
+      DateTime read(Utc, 0);
+      if (format.Parse(text.c_str(), read) != 0 || ShowFields(read) != expected) {
+        failures.push_back(std::string(available.getName()) + ": " + ConvertToUtf8(text) + " as " +
+                           (read.IsValid() ? ShowFields(read) : "nothing"));
+      }
+    }
+  }
+  EXPECT_GT(checked, 0U) << "ICU reads none of the texts";
+  EXPECT_THAT(failures, testing::IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(TimeFormatIcu, DayPeriodWithoutAnHourInEveryLocale,
+                         testing::Values(DayPeriodWithoutAnHour{"DayPeriod", u"yyyy-MM-dd b", false},
+                                         DayPeriodWithoutAnHour{"MinuteAndDayPeriod", u"yyyy-MM-dd mm b", true},
+                                         DayPeriodWithoutAnHour{"FlexibleDayPeriod", u"yyyy-MM-dd B", false},
+                                         DayPeriodWithoutAnHour{"MinuteAndFlexibleDayPeriod", u"yyyy-MM-dd mm B",
+                                                                true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TimeFormatIcuTest, FailsWithoutAnIcuFormat) {
