@@ -13,9 +13,11 @@ enum class DateTimeKind : std::int32_t { Local = 1, Utc = 2 };
 // failure: a result that is out of range is the invalid value, and arithmetic leaves an invalid value as it is.
 //
 // A `daylightSaving` argument says how to read local fields, as tm_isdst does: 0 for standard time, a positive value
-// for daylight-saving time, or DaylightSavingUnknown. Where a zone changes its offset but not that flag, a local time
-// that the clocks skip moves forward by the length of the skip, and one that they show twice keeps the offset that
-// the value had.
+// for daylight-saving time, or DaylightSavingUnknown. A local time that the clocks show twice is the one under that
+// flag where the two differ in it; otherwise it keeps the offset that the value had, and after SetFields(), which
+// leaves none, it is the earlier. Where a zone changes its offset but not that flag, a local time that the clocks skip
+// moves out of the skip by its length: back where the value had the offset from after the skip, as it has in a step
+// back from there, and forward otherwise, as in a step forward and after SetFields().
 class DateTime {
  public:
   static constexpr std::int64_t InvalidSeconds = std::numeric_limits<std::int64_t>::min();

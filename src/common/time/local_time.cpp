@@ -66,9 +66,10 @@ WallTime FindWallTime(std::time_t wall) noexcept {
   return found;
 }
 
-// For a time that the clocks skip: the moment that shows it moved forward by the length of the skip, or none where
-// the daylight-saving flag marks the skip and the C library has found a moment.
-std::optional<std::time_t> MoveOutOfSkip(const WallTime& wall, bool converted) noexcept {
+// For a time that the clocks skip: the moment that it gives once moved out of the skip by the skip's length, or none
+// where the daylight-saving flag marks the skip and the C library has found a moment. Fields that kept the offset from
+// after the skip come from a step back, and move back; all others move forward.
+std::optional<std::time_t> MoveOutOfSkip(const WallTime& wall, const std::tm& requested, bool converted) noexcept {
   if (wall.offsets.empty()) {
     return std::nullopt;
   }
@@ -82,6 +83,11 @@ std::optional<std::time_t> MoveOutOfSkip(const WallTime& wall, bool converted) n
   const std::optional<LocalOffset> after = GetLocalOffset(moment);
   if (converted && after && after->daylightSaving != before->daylightSaving) {
     return std::nullopt;
+  }
+  // Only a conversion names the zone; fields that were set by hand have no offset.
+  if (after && after->seconds > before->seconds && requested.tm_zone != nullptr &&
+      requested.tm_gmtoff == after->seconds) {
+    return wall.seconds - after->seconds;
   }
   return moment;
 }
@@ -123,7 +129,7 @@ std::time_t ConvertLocalTime(std::tm& fields) noexcept {
   const WallTime found = FindWallTime(wall);
   std::optional<std::time_t> chosen;
   if (found.moments.empty()) {
-    chosen = MoveOutOfSkip(found, hasConverted);
+    chosen = MoveOutOfSkip(found, requested, hasConverted);
   } else if (found.moments.size() > 1) {
     chosen = ChooseAmongMoments(found, requested);
   } else if (!hasConverted) {

@@ -154,30 +154,53 @@ TEST(DateTime, LocalTimesWhereAZoneChangesItsOffsetButNotItsFlag) {
   const auto setFields = [](int daylightSaving) {
     return [daylightSaving](DateTime& value) { value.SetFields(1986, 1, 1, 0, 5, 0, 0, daylightSaving); };
   };
-  const auto addDay = [](int daylightSaving) {
-    return [daylightSaving](DateTime& value) { value.AddDays(1, daylightSaving); };
+  const auto addDays = [](std::int64_t amount, int daylightSaving) {
+    return [amount, daylightSaving](DateTime& value) { value.AddDays(amount, daylightSaving); };
   };
+  const auto addHours = [](std::int64_t amount) { return [amount](DateTime& value) { value.AddHours(amount); }; };
+  const auto addMinutes = [](std::int64_t amount) { return [amount](DateTime& value) { value.AddMinutes(amount); }; };
+  const auto addSeconds = [](std::int64_t amount) { return [amount](DateTime& value) { value.AddSeconds(amount); }; };
   const struct {
     const char* zone;
     std::int64_t start;
     std::function<void(DateTime&)> change;
     std::int64_t expected;
   } cases[] = {
-      // Skipped: 22:00 to 23:00 on 2023-03-25, 00:00 to 00:15 on 1986-01-01, and the whole of 2011-12-30.
-      {"America/Nuuk", 1679788800, [](DateTime& value) { value.AddHours(1); }, 1679792400},
-      {"Asia/Kathmandu", 504898200, [](DateTime& value) { value.AddHours(1); }, 504901800},
+      // Skipped: 22:00 to 23:00 on 2023-03-25, 00:00 to 00:15 on 1986-01-01, and the whole of 2011-12-30. A step
+      // forward into the skip lands after it, and a step back before it.
+      {"America/Nuuk", 1679788800, addHours(1), 1679792400},
+      {"America/Nuuk", 1679792400, addHours(-1), 1679788800},
+      {"America/Nuuk", 1679792400, addSeconds(-1), 1679792399},
+      {"Asia/Kathmandu", 504898200, addHours(1), 504901800},
+      {"Asia/Kathmandu", 504901800, addMinutes(-5), 504901500},
       {"Asia/Kathmandu", 0, setFields(DateTime::DaylightSavingUnknown), 504902100},
       {"Asia/Kathmandu", 0, setFields(0), 504902100},
-      {"Pacific/Apia", 1325235600, [](DateTime& value) { value.AddHours(1); }, 1325239200},
-      {"Pacific/Apia", 1325196000, addDay(DateTime::DaylightSavingUnknown), 1325282400},
-      {"Pacific/Apia", 1325196000, addDay(0), 1325282400},
-      {"Pacific/Apia", 1325196000, addDay(1), 1325282400},
+      {"Pacific/Apia", 1325235600, addHours(1), 1325239200},
+      {"Pacific/Apia", 1325239200, addSeconds(-1), 1325239199},
+      {"Pacific/Apia", 1325196000, addDays(1, DateTime::DaylightSavingUnknown), 1325282400},
+      {"Pacific/Apia", 1325196000, addDays(1, 0), 1325282400},
+      {"Pacific/Apia", 1325196000, addDays(1, 1), 1325282400},
+      {"Pacific/Apia", 1325282400, addDays(-1, DateTime::DaylightSavingUnknown), 1325196000},
+      {"Pacific/Apia", 1325282400, addDays(-1, 0), 1325196000},
+      {"Pacific/Apia", 1325282400, addDays(-1, 1), 1325196000},
+      {"Pacific/Apia", 1325282400, addHours(-24), 1325196000},
+      // Skipped: the whole of 1994-12-31, and of 1993-08-21.
+      {"Pacific/Kiritimati", 788911200, addDays(-1, DateTime::DaylightSavingUnknown), 788824800},
+      {"Pacific/Kwajalein", 745977600, addDays(-1, DateTime::DaylightSavingUnknown), 745891200},
+      // Skipped: 02:00 to 03:00 on 2011-03-27, in standard time on both sides.
+      {"Europe/Moscow", 1301180400, addSeconds(-1), 1301180399},
+      {"Europe/Moscow", 1301180400, addMinutes(-30), 1301178600},
       // 01:00 to 02:00 on 2014-10-26 came twice: at +04 from 1414270800, and at +03 from 1414274400.
       {"Europe/Moscow", 1414270800, [](DateTime& value) { value.AddNanoseconds(1); }, 1414270800},
       {"Europe/Moscow", 1414270800, [](DateTime& value) { value.Recompute(); }, 1414270800},
-      {"Europe/Moscow", 1414270800, [](DateTime& value) { value.AddMinutes(30); }, 1414272600},
+      {"Europe/Moscow", 1414270800, addMinutes(30), 1414272600},
       {"Europe/Moscow", 1414274400, [](DateTime& value) { value.Recompute(); }, 1414274400},
-      {"Europe/Moscow", 1414274400, [](DateTime& value) { value.AddMinutes(30); }, 1414276200},
+      {"Europe/Moscow", 1414274400, addMinutes(30), 1414276200},
+      // 02:00 to 03:00 on 2024-10-27 came twice, first in daylight-saving time. Without a flag, fields set by hand
+      // mean the first.
+      {"Europe/Berlin", 0,
+       [](DateTime& value) { value.SetFields(2024, 10, 27, 2, 30, 0, 0, DateTime::DaylightSavingUnknown); },
+       1729989000},
   };
   for (const auto& row : cases) {
     const Testing::ScopedLocalZone zone(row.zone);
@@ -192,17 +215,15 @@ TEST(DateTime, LocalTimesWhereAZoneChangesItsOffsetButNotItsFlag) {
   }
 }
 
-TEST(DateTime, LocalArithmeticHoldsAtEveryChangeOfEveryZone) {
+// Calls `check` at each change of offset or flag of every zone, from the third day of the valid range on, with the C
+// library in that zone. `fail` records what a check found, which the sweep expects to be nothing.
+using ZoneChangeCheck =
+    std::function<void(const Testing::ZoneChange& change,
+                       const std::function<void(std::int64_t moment, const char* what, const DateTime& value)>& fail)>;
+
+void ExpectAtEveryChangeOfEveryZone(const ZoneChangeCheck& check) {
   const std::vector<std::string> zones = Testing::ListZones();
   ASSERT_FALSE(zones.empty()) << "No zone files";
-  // Each gives a valid value later than the one that it changes.
-  const std::pair<const char*, std::function<void(DateTime&)>> forward[] = {
-      {"AddMinutes(30)", [](DateTime& value) { value.AddMinutes(30); }},
-      {"AddHours(1)", [](DateTime& value) { value.AddHours(1); }},
-      {"AddDays(1, -1)", [](DateTime& value) { value.AddDays(1, DateTime::DaylightSavingUnknown); }},
-      {"AddDays(1, 0)", [](DateTime& value) { value.AddDays(1, 0); }},
-      {"AddDays(1, 1)", [](DateTime& value) { value.AddDays(1, 1); }},
-  };
   std::vector<std::string> failures;
   std::size_t changesSeen = 0;
   for (const std::string& name : zones) {
@@ -212,64 +233,117 @@ TEST(DateTime, LocalArithmeticHoldsAtEveryChangeOfEveryZone) {
                          (value.IsValid() ? std::to_string(value.GetSecondsSince1970()) : "invalid"));
     };
     for (const Testing::ZoneChange& change : Testing::ReadZoneChanges(name)) {
-      if (change.moment < DateTime::MinValue.GetSecondsSince1970() + std::int64_t{2} * 86400) {
-        continue;
-      }
-      ++changesSeen;
-      const std::int64_t shift = change.offsetAfter - change.offsetBefore;
-      const std::int64_t span = std::max<std::int64_t>(std::abs(shift), 1);
-      // Either side of the change, and of the time that it skips or repeats.
-      for (const std::int64_t moment : {change.moment - span - 1, change.moment - span, change.moment - 1,
-                                        change.moment, change.moment + span - 1, change.moment + span}) {
-        const DateTime start(Local, moment);
-        DateTime value = start;
-        value.Recompute();
-        if (value.GetSecondsSince1970() != moment) {
-          fail(moment, "Recompute()", value);
-        }
-        for (const auto& [what, add] : forward) {
-          value = start;
-          add(value);
-          if (!value.IsValid() || value.GetSecondsSince1970() <= moment) {
-            fail(moment, what, value);
-          }
-        }
-      }
-      if (shift > 0) {
-        // Into the skip, a second before its end, and by a field of the time in its middle.
-        DateTime value(Local, change.moment - 1);
-        value.AddSeconds(1);
-        if (value.GetSecondsSince1970() != change.moment) {
-          fail(change.moment - 1, "AddSeconds(1)", value);
-        }
-        // Where the flag marks the change, the C library's reading stands: a moment on one side of the skip or the
-        // other, as the flag says.
-        const std::int64_t middle = change.moment + change.offsetBefore + shift / 2;
-        const DateTime wall(Utc, middle);
-        const bool flagMarks = change.daylightSavingBefore != change.daylightSavingAfter;
-        for (const int daylightSaving : {DateTime::DaylightSavingUnknown, 0, 1}) {
-          value.SetFields(wall.GetYear(), wall.GetMonth(), wall.GetDay(), wall.GetHour(), wall.GetMinute(),
-                          wall.GetSecond(), 0, daylightSaving);
-          const std::int64_t seconds = value.GetSecondsSince1970();
-          if (flagMarks ? seconds != middle - change.offsetBefore && seconds != middle - change.offsetAfter
-                        : seconds != middle - change.offsetBefore) {
-            fail(change.moment, "SetFields() in the skip", value);
-          }
-        }
-      } else if (shift < 0) {
-        // Through the time that comes twice, from its start on either side.
-        for (const std::int64_t moment : {change.moment - span, change.moment}) {
-          DateTime value(Local, moment);
-          value.AddSeconds(span - 1);
-          if (value.GetSecondsSince1970() != moment + span - 1) {
-            fail(moment, "AddSeconds() through the repeat", value);
-          }
-        }
+      if (change.moment >= DateTime::MinValue.GetSecondsSince1970() + std::int64_t{2} * 86400) {
+        ++changesSeen;
+        check(change, fail);
       }
     }
   }
   EXPECT_GT(changesSeen, 10000U);
   EXPECT_THAT(failures, testing::IsEmpty());
+}
+
+// The length of what a change skips or repeats, or a second where it changes only the flag.
+std::int64_t GetSpan(const Testing::ZoneChange& change) {
+  return std::max<std::int64_t>(std::abs(change.offsetAfter - change.offsetBefore), 1);
+}
+
+TEST(DateTime, LocalArithmeticHoldsAtEveryChangeOfEveryZone) {
+  // Each gives a valid value later than the one that it changes.
+  const std::pair<const char*, std::function<void(DateTime&)>> forward[] = {
+      {"AddMinutes(30)", [](DateTime& value) { value.AddMinutes(30); }},
+      {"AddHours(1)", [](DateTime& value) { value.AddHours(1); }},
+      {"AddDays(1, -1)", [](DateTime& value) { value.AddDays(1, DateTime::DaylightSavingUnknown); }},
+      {"AddDays(1, 0)", [](DateTime& value) { value.AddDays(1, 0); }},
+      {"AddDays(1, 1)", [](DateTime& value) { value.AddDays(1, 1); }},
+  };
+  ExpectAtEveryChangeOfEveryZone([&forward](const Testing::ZoneChange& change, const auto& fail) {
+    const std::int64_t shift = change.offsetAfter - change.offsetBefore;
+    const std::int64_t span = GetSpan(change);
+    // Either side of the change, and of the time that it skips or repeats.
+    for (const std::int64_t moment : {change.moment - span - 1, change.moment - span, change.moment - 1, change.moment,
+                                      change.moment + span - 1, change.moment + span}) {
+      const DateTime start(Local, moment);
+      DateTime value = start;
+      value.Recompute();
+      if (value.GetSecondsSince1970() != moment) {
+        fail(moment, "Recompute()", value);
+      }
+      for (const auto& [what, add] : forward) {
+        value = start;
+        add(value);
+        if (!value.IsValid() || value.GetSecondsSince1970() <= moment) {
+          fail(moment, what, value);
+        }
+      }
+    }
+    if (shift > 0) {
+      // Into the skip, a second before its end, and by a field of the time in its middle.
+      DateTime value(Local, change.moment - 1);
+      value.AddSeconds(1);
+      if (value.GetSecondsSince1970() != change.moment) {
+        fail(change.moment - 1, "AddSeconds(1)", value);
+      }
+      // Where the flag marks the change, the C library's reading stands: a moment on one side of the skip or the
+      // other, as the flag says.
+      const std::int64_t middle = change.moment + change.offsetBefore + shift / 2;
+      const DateTime wall(Utc, middle);
+      const bool flagMarks = change.daylightSavingBefore != change.daylightSavingAfter;
+      for (const int daylightSaving : {DateTime::DaylightSavingUnknown, 0, 1}) {
+        value.SetFields(wall.GetYear(), wall.GetMonth(), wall.GetDay(), wall.GetHour(), wall.GetMinute(),
+                        wall.GetSecond(), 0, daylightSaving);
+        const std::int64_t seconds = value.GetSecondsSince1970();
+        if (flagMarks ? seconds != middle - change.offsetBefore && seconds != middle - change.offsetAfter
+                      : seconds != middle - change.offsetBefore) {
+          fail(change.moment, "SetFields() in the skip", value);
+        }
+      }
+    } else if (shift < 0) {
+      // Through the time that comes twice, from its start on either side.
+      for (const std::int64_t moment : {change.moment - span, change.moment}) {
+        DateTime value(Local, moment);
+        value.AddSeconds(span - 1);
+        if (value.GetSecondsSince1970() != moment + span - 1) {
+          fail(moment, "AddSeconds() through the repeat", value);
+        }
+      }
+    }
+  });
+}
+
+TEST(DateTime, LocalArithmeticStepsBackAtEveryChangeThatKeepsTheFlag) {
+  // Each gives a valid value earlier than the one that it changes.
+  const std::pair<const char*, std::function<void(DateTime&)>> back[] = {
+      {"AddSeconds(-1)", [](DateTime& value) { value.AddSeconds(-1); }},
+      {"AddMinutes(-30)", [](DateTime& value) { value.AddMinutes(-30); }},
+      {"AddHours(-1)", [](DateTime& value) { value.AddHours(-1); }},
+      {"AddDays(-1, -1)", [](DateTime& value) { value.AddDays(-1, DateTime::DaylightSavingUnknown); }},
+  };
+  ExpectAtEveryChangeOfEveryZone([&back](const Testing::ZoneChange& change, const auto& fail) {
+    if (change.daylightSavingBefore != change.daylightSavingAfter) {
+      return;
+    }
+    const std::int64_t span = GetSpan(change);
+    // From the change and from the end of what it skips or repeats, and a second after each.
+    for (const std::int64_t moment :
+         {change.moment, change.moment + 1, change.moment + span, change.moment + span + 1}) {
+      for (const auto& [what, add] : back) {
+        DateTime value(Local, moment);
+        add(value);
+        if (!value.IsValid() || value.GetSecondsSince1970() >= moment) {
+          fail(moment, what, value);
+        }
+      }
+    }
+    if (change.offsetAfter > change.offsetBefore) {
+      // Back into the skip from its end.
+      DateTime value(Local, change.moment);
+      value.AddSeconds(-1);
+      if (value.GetSecondsSince1970() != change.moment - 1) {
+        fail(change.moment, "AddSeconds(-1) into the skip", value);
+      }
+    }
+  });
 }
 
 }  // namespace
