@@ -157,7 +157,9 @@ void DateTime::Recompute(int daylightSaving) noexcept {
     return;
   }
   fields_.tm_isdst = daylightSaving;
-  const bool converted = ConvertFieldsToSeconds() || (Normalize(0) && ConvertFieldsToSeconds());
+  // The moment that the fields were read from, which tells a step back from a step forward.
+  const std::int64_t from = seconds_;
+  const bool converted = ConvertFieldsToSeconds(from) || (Normalize(0) && ConvertFieldsToSeconds(from));
   if (!converted || !IsInRange(seconds_)) {
     Invalidate();
   }
@@ -192,10 +194,10 @@ const std::tm& DateTime::GetFields() const noexcept {
   return fields_;
 }
 
-bool DateTime::ConvertFieldsToSeconds() noexcept {
+bool DateTime::ConvertFieldsToSeconds(std::int64_t from) noexcept {
   // -1 means failure, but it is the last second of 1969 too. Only a success sets the weekday.
   fields_.tm_wday = -1;
-  seconds_ = kind_ == DateTimeKind::Local ? ConvertLocalTime(fields_) : timegm(&fields_);
+  seconds_ = kind_ == DateTimeKind::Local ? ConvertLocalTime(fields_, from) : timegm(&fields_);
   return seconds_ != -1 || fields_.tm_wday != -1;
 }
 

@@ -16,8 +16,7 @@ enum class DateTimeKind : std::int32_t { Local = 1, Utc = 2 };
 // for daylight-saving time, or DaylightSavingUnknown. A local time that the clocks show twice is the one under that
 // flag where the two differ in it; otherwise it keeps the offset that the value had, and after SetFields(), which
 // leaves none, it is the earlier. Where a zone changes its offset but not that flag, a local time that the clocks skip
-// moves out of the skip by its length: back where the value had the offset from after the skip, as it has in a step
-// back from there, and forward otherwise, as in a step forward and after SetFields().
+// moves out of the skip by its length: back after a step back, and forward after a step forward and after SetFields().
 class DateTime {
  public:
   static constexpr std::int64_t InvalidSeconds = std::numeric_limits<std::int64_t>::min();
@@ -66,7 +65,8 @@ class DateTime {
 
  private:
   const std::tm& GetFields() const noexcept;
-  bool ConvertFieldsToSeconds() noexcept;
+  // `from` is the moment that the fields were read from.
+  bool ConvertFieldsToSeconds(std::int64_t from) noexcept;
   bool Normalize(std::int64_t extraDays) noexcept;
   void Invalidate() noexcept;
 

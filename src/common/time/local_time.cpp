@@ -66,10 +66,11 @@ WallTime FindWallTime(std::time_t wall) noexcept {
   return found;
 }
 
-// For a time that the clocks skip: the moment that it gives once moved out of the skip by the skip's length, or none
-// where the daylight-saving flag marks the skip and the C library has found a moment. Fields that kept the offset from
-// after the skip come from a step back, and move back; all others move forward.
-std::optional<std::time_t> MoveOutOfSkip(const WallTime& wall, const std::tm& requested, bool converted) noexcept {
+// For a time that the clocks skip: the moment of that time moved out of the skip by the skip's length, or none where
+// the daylight-saving flag marks the skip and the C library has found a moment. Fields that a step back took from a
+// converted moment move back; all others move forward.
+std::optional<std::time_t> MoveOutOfSkip(const WallTime& wall, const std::tm& requested, std::time_t from,
+                                         bool converted) noexcept {
   if (wall.offsets.empty()) {
     return std::nullopt;
   }
@@ -84,10 +85,12 @@ std::optional<std::time_t> MoveOutOfSkip(const WallTime& wall, const std::tm& re
   if (converted && after && after->daylightSaving != before->daylightSaving) {
     return std::nullopt;
   }
-  // Only a conversion names the zone; fields that were set by hand have no offset.
-  if (after && after->seconds > before->seconds && requested.tm_zone != nullptr &&
-      requested.tm_gmtoff == after->seconds) {
-    return wall.seconds - after->seconds;
+  // Only a conversion names the zone; fields that were set by hand come from no moment.
+  if (requested.tm_zone != nullptr && after && after->seconds > before->seconds) {
+    const std::optional<LocalOffset> fromOffset = GetLocalOffset(from);
+    if (fromOffset && wall.seconds < from + fromOffset->seconds) {
+      return wall.seconds - after->seconds;
+    }
   }
   return moment;
 }
@@ -116,7 +119,7 @@ std::time_t ChooseAmongMoments(const WallTime& wall, const std::tm& requested) n
 
 }  // namespace
 
-std::time_t ConvertLocalTime(std::tm& fields) noexcept {
+std::time_t ConvertLocalTime(std::tm& fields, std::time_t from) noexcept {
   const std::tm requested = fields;
   std::tm wallFields = fields;
   const std::time_t wall = timegm(&wallFields);
@@ -129,7 +132,7 @@ std::time_t ConvertLocalTime(std::tm& fields) noexcept {
   const WallTime found = FindWallTime(wall);
   std::optional<std::time_t> chosen;
   if (found.moments.empty()) {
-    chosen = MoveOutOfSkip(found, requested, hasConverted);
+    chosen = MoveOutOfSkip(found, requested, from, hasConverted);
   } else if (found.moments.size() > 1) {
     chosen = ChooseAmongMoments(found, requested);
   } else if (!hasConverted) {

@@ -187,9 +187,15 @@ TEST(DateTime, LocalTimesWhereAZoneChangesItsOffsetButNotItsFlag) {
       // Skipped: the whole of 1994-12-31, and of 1993-08-21.
       {"Pacific/Kiritimati", 788911200, addDays(-1, DateTime::DaylightSavingUnknown), 788824800},
       {"Pacific/Kwajalein", 745977600, addDays(-1, DateTime::DaylightSavingUnknown), 745891200},
-      // Skipped: 02:00 to 03:00 on 2011-03-27, in standard time on both sides.
+      // Skipped: 02:00 to 03:00 on 2011-03-27, in standard time on both sides. The offset after it, +04, was that of
+      // the summer before, and the offset before it, +03, that of the years from 2014 on: a step into the skip from
+      // either keeps the direction in which it goes.
       {"Europe/Moscow", 1301180400, addSeconds(-1), 1301180399},
       {"Europe/Moscow", 1301180400, addMinutes(-30), 1301178600},
+      {"Europe/Moscow", 1278109800, addDays(267, DateTime::DaylightSavingUnknown), 1301182200},
+      {"Europe/Moscow", 1278109800, addHours(std::int64_t{267} * 24), 1301182200},
+      {"Europe/Moscow", 1420068600, addDays(-1376, DateTime::DaylightSavingUnknown), 1301178600},
+      {"Europe/Moscow", 1420068600, addHours(std::int64_t{-1376} * 24), 1301178600},
       // 01:00 to 02:00 on 2014-10-26 came twice: at +04 from 1414270800, and at +03 from 1414274400.
       {"Europe/Moscow", 1414270800, [](DateTime& value) { value.AddNanoseconds(1); }, 1414270800},
       {"Europe/Moscow", 1414270800, [](DateTime& value) { value.Recompute(); }, 1414270800},
@@ -341,6 +347,42 @@ TEST(DateTime, LocalArithmeticStepsBackAtEveryChangeThatKeepsTheFlag) {
       value.AddSeconds(-1);
       if (value.GetSecondsSince1970() != change.moment - 1) {
         fail(change.moment, "AddSeconds(-1) into the skip", value);
+      }
+    }
+  });
+}
+
+TEST(DateTime, LocalStepsOfWholeDaysGoThroughEverySkipThatKeepsTheFlag) {
+  ExpectAtEveryChangeOfEveryZone([](const Testing::ZoneChange& change, const auto& fail) {
+    if (change.offsetAfter <= change.offsetBefore || change.daylightSavingBefore != change.daylightSavingAfter) {
+      return;
+    }
+    // To the middle of the skip from a day and a year before it and after it, whatever the flag: forward lands after
+    // the skip, back before it.
+    const std::int64_t middle = change.moment + change.offsetBefore + (change.offsetAfter - change.offsetBefore) / 2;
+    for (const std::int64_t days : {1, 365, -1, -365}) {
+      const DateTime wall(Utc, middle - days * 86400);
+      DateTime start(Local, 0);
+      start.SetFields(wall.GetYear(), wall.GetMonth(), wall.GetDay(), wall.GetHour(), wall.GetMinute(),
+                      wall.GetSecond(), 0, DateTime::DaylightSavingUnknown);
+      if (start.GetDay() != wall.GetDay() || start.GetHour() != wall.GetHour() ||
+          start.GetMinute() != wall.GetMinute()) {
+        // The clocks skipped the start too.
+        continue;
+      }
+      const std::int64_t expected = middle - (days > 0 ? change.offsetBefore : change.offsetAfter);
+      const std::pair<const char*, std::function<void(DateTime&)>> steps[] = {
+          {"AddDays(days, -1)", [days](DateTime& value) { value.AddDays(days, DateTime::DaylightSavingUnknown); }},
+          {"AddDays(days, 0)", [days](DateTime& value) { value.AddDays(days, 0); }},
+          {"AddDays(days, 1)", [days](DateTime& value) { value.AddDays(days, 1); }},
+          {"AddHours(24 * days)", [days](DateTime& value) { value.AddHours(24 * days); }},
+      };
+      for (const auto& [what, step] : steps) {
+        DateTime value = start;
+        step(value);
+        if (value.GetSecondsSince1970() != expected) {
+          fail(start.GetSecondsSince1970(), what, value);
+        }
       }
     }
   });
